@@ -1,0 +1,1 @@
+// Keeps a component library valid while its sources are being written.
