@@ -52,7 +52,7 @@ void PrintDigits(long double a, int count, std::string& digits, int& exp) {
     if (buf[i] >= '0' && buf[i] <= '9') digits.push_back(buf[i]);
   }
   int e10 = 0;
-  std::from_chars(buf + i + 1 + (buf[i + 1] == '+'), buf + len, e10);
+  if (i + 1 < len) std::from_chars(buf + i + 1 + (buf[i + 1] == '+'), buf + len, e10);
   exp = e10 + 1;
 }
 
