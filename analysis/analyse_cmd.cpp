@@ -1,0 +1,4 @@
+#include "app/main_form.h"
+
+void Tfrmmain::Analysefighter11Click() {}
+void Tfrmmain::Analysefighter21Click() {}

@@ -1,0 +1,253 @@
+#include "cli/driver.h"
+
+#include <cstdio>
+#include <ostream>
+
+#include "model/numbers.h"
+
+using nlohmann::ordered_json;
+
+namespace {
+
+std::string ColorText(ui::Color c) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "#%06x", static_cast<unsigned>(c & 0xFFFFFF));
+  return buf;
+}
+
+void MenuJson(const std::vector<std::unique_ptr<ui::MenuItem>>& items, ordered_json& out) {
+  for (const auto& m : items) {
+    out[m->name()] = {{"caption", m->caption()},
+                      {"checked", m->checked()},
+                      {"enabled", m->enabled()},
+                      {"visible", m->visible()}};
+    MenuJson(m->items(), out);
+  }
+}
+
+}  // namespace
+
+ScriptDriver::ScriptDriver(Program& program, ui::HeadlessPlatform& platform, std::ostream& out)
+    : program_(program), platform_(platform), out_(out) {}
+
+std::vector<std::string> ScriptDriver::Tokenize(const std::string& line) {
+  std::vector<std::string> tokens;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    if (line[i] == ' ' || line[i] == '\t') {
+      ++i;
+      continue;
+    }
+    if (line[i] == '"') {
+      std::size_t j = i + 1;
+      while (j < line.size() && line[j] != '"') j += line[j] == '\\' ? 2 : 1;
+      if (j >= line.size()) throw ScriptError{"unterminated string"};
+      try {
+        tokens.push_back(nlohmann::json::parse(line.substr(i, j - i + 1)).get<std::string>());
+      } catch (const nlohmann::json::exception&) {
+        throw ScriptError{"bad string literal"};
+      }
+      i = j + 1;
+      continue;
+    }
+    std::size_t j = i;
+    while (j < line.size() && line[j] != ' ' && line[j] != '\t') ++j;
+    tokens.push_back(line.substr(i, j - i));
+    i = j;
+  }
+  return tokens;
+}
+
+ui::Form& ScriptDriver::form(const std::string& name) const {
+  ui::Form* f = program_.app.findForm(name);
+  if (!f) throw ScriptError{"unknown form '" + name + "'"};
+  return *f;
+}
+
+ui::Control& ScriptDriver::control(const std::string& path) const {
+  const auto dot = path.find('.');
+  if (dot == std::string::npos) throw ScriptError{"expected FORM.CONTROL, got '" + path + "'"};
+  ui::Form& f = form(path.substr(0, dot));
+  ui::Control* c = f.findControl(path.substr(dot + 1));
+  if (!c) throw ScriptError{"unknown control '" + path + "'"};
+  return *c;
+}
+
+ordered_json ScriptDriver::dumpForm(const ui::Form& f) const {
+  ordered_json j;
+  j["form"] = f.name();
+  j["caption"] = f.caption();
+  j["visible"] = f.visible();
+  j["opacity"] = f.alphaBlend() ? ordered_json(f.alphaBlendValue()) : ordered_json(nullptr);
+  ordered_json controls = ordered_json::object();
+  for (const ui::Control* c : f.controls()) {
+    ordered_json o;
+    o["kind"] = ui::KindName(c->kind());
+    switch (c->kind()) {
+      case ui::Kind::Edit: {
+        auto* e = static_cast<const ui::Edit*>(c);
+        o["text"] = e->text();
+        o["readonly"] = e->readOnly;
+        break;
+      }
+      case ui::Kind::ComboBox: {
+        auto* cb = static_cast<const ui::ComboBox*>(c);
+        o["text"] = cb->text();
+        o["index"] = cb->itemIndex();
+        break;
+      }
+      case ui::Kind::CheckBox: {
+        auto* cb = static_cast<const ui::CheckBox*>(c);
+        o["text"] = cb->caption();
+        o["checked"] = cb->checked();
+        break;
+      }
+      case ui::Kind::RadioButton: {
+        auto* r = static_cast<const ui::RadioButton*>(c);
+        o["text"] = r->caption();
+        o["checked"] = r->checked();
+        break;
+      }
+      case ui::Kind::Button:
+        o["text"] = static_cast<const ui::Button*>(c)->caption();
+        break;
+      case ui::Kind::Label:
+        o["text"] = static_cast<const ui::Label*>(c)->caption();
+        break;
+      case ui::Kind::ListBox: {
+        auto* l = static_cast<const ui::ListBox*>(c);
+        o["text"] = l->text();
+        o["index"] = l->itemIndex();
+        o["lines"] = l->items();
+        break;
+      }
+      case ui::Kind::Memo:
+        o["lines"] = static_cast<const ui::Memo*>(c)->lines();
+        break;
+      case ui::Kind::Image: {
+        const auto& p = static_cast<const ui::Image*>(c)->picture();
+        o["picture"] = p && !p->empty()
+                           ? ordered_json{{"width", p->width}, {"height", p->height}}
+                           : ordered_json(nullptr);
+        break;
+      }
+      case ui::Kind::Bevel:
+        break;
+    }
+    if (c->kind() != ui::Kind::Image && c->kind() != ui::Kind::Bevel) {
+      o["hint"] = c->hint();
+      o["color"] = ColorText(c->fontColor());
+    }
+    o["enabled"] = c->enabled();
+    o["visible"] = c->visible();
+    controls[c->name()] = std::move(o);
+  }
+  j["controls"] = std::move(controls);
+  ordered_json menu = ordered_json::object();
+  MenuJson(f.menu(), menu);
+  j["menu"] = std::move(menu);
+  return j;
+}
+
+bool ScriptDriver::runLine(const std::string& raw) {
+  std::string line = raw;
+  while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+  const auto first = line.find_first_not_of(" \t");
+  if (first == std::string::npos || line[first] == '#') return true;
+  const std::vector<std::string> t = Tokenize(line);
+  const std::string& cmd = t[0];
+  auto need = [&](std::size_t n) {
+    if (t.size() != n + 1)
+      throw ScriptError{"'" + cmd + "' takes " + std::to_string(n) + " argument(s)"};
+  };
+  ui::Application& app = program_.app;
+
+  if (cmd == "type") {
+    need(2);
+    ui::Control& c = control(t[1]);
+    if (c.kind() != ui::Kind::Edit) throw ScriptError{t[1] + " is not an edit"};
+    auto& e = static_cast<ui::Edit&>(c);
+    if (e.readOnly || !e.enabled() || !e.visible())
+      throw ScriptError{t[1] + " cannot be typed into"};
+    app.guard([&] { e.userType(t[2]); });
+  } else if (cmd == "choose") {
+    need(2);
+    ui::Control& c = control(t[1]);
+    int32_t index = 0;
+    if (!TryStrToInt(t[2], index)) throw ScriptError{"bad index '" + t[2] + "'"};
+    if (!c.enabled() || !c.visible()) throw ScriptError{t[1] + " cannot be chosen in"};
+    if (c.kind() == ui::Kind::ComboBox) {
+      auto& cb = static_cast<ui::ComboBox&>(c);
+      if (index < 0 || index >= static_cast<int>(cb.items().size()))
+        throw ScriptError{"no item " + t[2] + " in " + t[1]};
+      app.guard([&] { cb.userChoose(index); });
+    } else if (c.kind() == ui::Kind::ListBox) {
+      auto& lb = static_cast<ui::ListBox&>(c);
+      if (index < 0 || index >= static_cast<int>(lb.items().size()))
+        throw ScriptError{"no item " + t[2] + " in " + t[1]};
+      app.guard([&] { lb.userChoose(index); });
+    } else {
+      throw ScriptError{t[1] + " is not a list"};
+    }
+  } else if (cmd == "click") {
+    need(1);
+    ui::Control& c = control(t[1]);
+    if (!c.enabled() || !c.visible()) throw ScriptError{t[1] + " cannot be clicked"};
+    switch (c.kind()) {
+      case ui::Kind::Button:
+        app.guard([&] { static_cast<ui::Button&>(c).userClick(); });
+        break;
+      case ui::Kind::CheckBox:
+        app.guard([&] { static_cast<ui::CheckBox&>(c).userClick(); });
+        break;
+      case ui::Kind::RadioButton:
+        app.guard([&] { static_cast<ui::RadioButton&>(c).userClick(); });
+        break;
+      default:
+        throw ScriptError{t[1] + " cannot be clicked"};
+    }
+  } else if (cmd == "menu") {
+    need(1);
+    ui::MenuItem* m = program_.app.mainForm()->findMenuItem(t[1]);
+    if (!m || m->isSeparator()) throw ScriptError{"unknown menu item '" + t[1] + "'"};
+    if (!m->enabled()) throw ScriptError{"menu item " + t[1] + " is disabled"};
+    if (!m->onClick && !m->items().empty()) throw ScriptError{t[1] + " is a menu, not a command"};
+    app.guard([&] { m->userClick(); });
+  } else if (cmd == "close") {
+    need(1);
+    ui::Form& f = form(t[1]);
+    app.guard([&] { f.userClose(); });
+  } else if (cmd == "answer") {
+    if (t.size() < 2) throw ScriptError{"'answer' needs a kind"};
+    using K = ui::HeadlessPlatform::AnswerKind;
+    const std::string& kind = t[1];
+    if (kind == "cancel") {
+      if (t.size() != 2) throw ScriptError{"'answer cancel' takes no value"};
+      platform_.queue(K::Cancel);
+    } else {
+      if (t.size() != 3) throw ScriptError{"'answer " + kind + "' takes one value"};
+      if (kind == "open")
+        platform_.queue(K::Open, t[2]);
+      else if (kind == "save")
+        platform_.queue(K::Save, t[2]);
+      else if (kind == "picture")
+        platform_.queue(K::Picture, t[2]);
+      else if (kind == "input")
+        platform_.queue(K::Input, t[2]);
+      else
+        throw ScriptError{"unknown answer kind '" + kind + "'"};
+    }
+  } else if (cmd == "dump") {
+    need(1);
+    out_ << dumpForm(form(t[1])).dump() << '\n';
+  } else if (cmd == "messages") {
+    need(0);
+    ordered_json list = ordered_json::array();
+    for (const auto& m : platform_.takeMessages())
+      list.push_back(ordered_json{{"caption", m.caption}, {"text", m.text}});
+    out_ << ordered_json{{"messages", list}}.dump() << '\n';
+  } else {
+    throw ScriptError{"unknown command '" + cmd + "'"};
+  }
+  return !app.terminated();
+}

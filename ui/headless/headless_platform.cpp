@@ -1,0 +1,64 @@
+#include "ui/headless/headless_platform.h"
+
+#include <filesystem>
+
+namespace ui {
+
+std::vector<HeadlessPlatform::Message> HeadlessPlatform::takeMessages() {
+  std::vector<Message> out;
+  out.swap(messages_);
+  return out;
+}
+
+void HeadlessPlatform::showMessage(const std::string& caption, const std::string& text) {
+  messages_.push_back({caption, text});
+}
+
+bool HeadlessPlatform::fileDialog(AnswerKind kind, const char* name, const FileDialogSpec& spec,
+                                  std::string& path) {
+  dialogs_.push_back({name, spec, ""});
+  if (answers_.empty()) return false;
+  Answer a = answers_.front();
+  answers_.pop_front();
+  if (a.kind != kind) return false;  // a cancel, or an answer meant for another dialog
+  path = a.value;
+  return true;
+}
+
+bool HeadlessPlatform::openDialog(const FileDialogSpec& spec, std::string& path) {
+  return fileDialog(AnswerKind::Open, "open", spec, path);
+}
+bool HeadlessPlatform::saveDialog(const FileDialogSpec& spec, std::string& path) {
+  return fileDialog(AnswerKind::Save, "save", spec, path);
+}
+bool HeadlessPlatform::pictureDialog(const FileDialogSpec& spec, std::string& path) {
+  return fileDialog(AnswerKind::Picture, "picture", spec, path);
+}
+
+std::string HeadlessPlatform::inputBox(const std::string& caption, const std::string& prompt,
+                                       const std::string& initial) {
+  FileDialogSpec spec;
+  spec.title = caption;
+  dialogs_.push_back({"input", spec, prompt});
+  if (answers_.empty()) return initial;
+  Answer a = answers_.front();
+  answers_.pop_front();
+  return a.kind == AnswerKind::Input ? a.value : initial;
+}
+
+bool HeadlessPlatform::loadPicture(const std::string& path, Picture& out, std::string& error) {
+  if (!pictureLoader) {
+    error = "No picture decoder";
+    return false;
+  }
+  return pictureLoader(path, out, error);
+}
+
+std::string HeadlessPlatform::currentFolder() {
+  if (!folder.empty()) return folder;
+  std::error_code ec;
+  auto p = std::filesystem::current_path(ec);
+  return ec ? std::string(".") : p.string();
+}
+
+}  // namespace ui

@@ -1,0 +1,55 @@
+#pragma once
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/platform.h"
+
+namespace ui {
+
+// A platform without a display: dialogs take queued answers (a dialog with none queued is
+// cancelled) and message boxes are recorded.
+class HeadlessPlatform : public Platform {
+ public:
+  struct Message {
+    std::string caption;
+    std::string text;
+  };
+  enum class AnswerKind { Open, Save, Picture, Input, Cancel };
+  struct Answer {
+    AnswerKind kind;
+    std::string value;
+  };
+  struct DialogRecord {
+    std::string kind;  // "open", "save", "picture", "input"
+    FileDialogSpec spec;
+    std::string prompt;
+  };
+
+  void queue(AnswerKind kind, std::string value = "") { answers_.push_back({kind, std::move(value)}); }
+  std::vector<Message> takeMessages();
+  const std::vector<Message>& messages() const { return messages_; }
+  const std::vector<DialogRecord>& dialogs() const { return dialogs_; }
+  // Pictures are decoded by this function (the program's picture codec).
+  std::function<bool(const std::string&, Picture&, std::string&)> pictureLoader;
+  std::string folder;  // the current folder; empty = the process's
+
+  void showMessage(const std::string& caption, const std::string& text) override;
+  bool openDialog(const FileDialogSpec& spec, std::string& path) override;
+  bool saveDialog(const FileDialogSpec& spec, std::string& path) override;
+  bool pictureDialog(const FileDialogSpec& spec, std::string& path) override;
+  std::string inputBox(const std::string& caption, const std::string& prompt,
+                       const std::string& initial) override;
+  bool loadPicture(const std::string& path, Picture& out, std::string& error) override;
+  std::string currentFolder() override;
+
+ private:
+  bool fileDialog(AnswerKind kind, const char* name, const FileDialogSpec& spec,
+                  std::string& path);
+  std::deque<Answer> answers_;
+  std::vector<Message> messages_;
+  std::vector<DialogRecord> dialogs_;
+};
+
+}  // namespace ui

@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+// A decoded picture: 8-bit RGB, rows top to bottom.
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgb;
+  bool empty() const { return width <= 0 || height <= 0; }
+};
+
+// What a file dialog asks for. `filter` uses the "Text|*.ext|Text|*.ext" form.
+struct FileDialogSpec {
+  std::string title;
+  std::string filter;
+  std::string initialFolder;
+  std::string defaultExt;
+  bool overwritePrompt = false;   // save: ask before replacing a file
+  bool fileMustExist = false;     // open: only existing files
+  bool pathMustExist = false;
+  bool hideReadOnly = false;
+};
+
+// The one interface to the outside: dialogs, the message box, pictures, the current folder.
+class Platform {
+ public:
+  virtual ~Platform() = default;
+  // Modal message box with one OK button.
+  virtual void showMessage(const std::string& caption, const std::string& text) = 0;
+  // File dialogs: true and the chosen path, or false when cancelled.
+  virtual bool openDialog(const FileDialogSpec& spec, std::string& path) = 0;
+  virtual bool saveDialog(const FileDialogSpec& spec, std::string& path) = 0;
+  virtual bool pictureDialog(const FileDialogSpec& spec, std::string& path) = 0;
+  // One-line input box; Cancel gives back `initial`.
+  virtual std::string inputBox(const std::string& caption, const std::string& prompt,
+                               const std::string& initial) = 0;
+  // Decodes a picture file; false with an error text on failure.
+  virtual bool loadPicture(const std::string& path, Picture& out, std::string& error) = 0;
+  virtual std::string currentFolder() = 0;
+};
+
+}  // namespace ui
