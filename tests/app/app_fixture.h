@@ -1,0 +1,74 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/capture/decision_form.h"
+#include "app/main_form.h"
+#include "app/program.h"
+#include "ui/headless/headless_platform.h"
+
+// A started program on the headless platform. A test fails on any message box it did not
+// take itself.
+class AppTest : public ::testing::Test {
+ protected:
+  ui::HeadlessPlatform platform;
+  Program prog{platform, {}};
+  Tfrmmain* m = nullptr;
+  Tfrmdecision* dc = nullptr;
+
+  void SetUp() override {
+    prog.start();
+    m = prog.frmmain.get();
+    dc = prog.frmdecision.get();
+  }
+  void TearDown() override {
+    for (const auto& msg : platform.takeMessages())
+      ADD_FAILURE() << "unexpected message box: " << msg.text;
+  }
+
+  // A user action, entering through the guard as the views do.
+  void Type(ui::Edit& e, const std::string& text) {
+    prog.app.guard([&] { e.userType(text); });
+  }
+  void Choose(ui::ComboBox& c, int i) {
+    prog.app.guard([&] { c.userChoose(i); });
+  }
+  void Click(ui::Button& b) {
+    prog.app.guard([&] { b.userClick(); });
+  }
+  void Menu(ui::MenuItem* item) {
+    prog.app.guard([&] { item->userClick(); });
+  }
+  std::vector<std::string> Messages() {
+    std::vector<std::string> out;
+    for (const auto& msg : platform.takeMessages()) {
+      EXPECT_EQ(msg.caption, "Varnel's Pugnet Calculator v1.6.7");
+      out.push_back(msg.text);
+    }
+    return out;
+  }
+
+  // Every text, caption, hint and colour of the main window and the Decision Capture window.
+  std::map<std::string, std::string> Snapshot() const {
+    std::map<std::string, std::string> s;
+    for (ui::Form* f : {static_cast<ui::Form*>(prog.frmmain.get()),
+                        static_cast<ui::Form*>(prog.frmdecision.get())}) {
+      for (ui::Control* c : f->controls()) {
+        const std::string key = f->name() + "." + c->name();
+        if (c->kind() == ui::Kind::Edit) s[key] = static_cast<ui::Edit*>(c)->text();
+        if (c->kind() == ui::Kind::Label) s[key] = static_cast<ui::Label*>(c)->caption();
+        if (c->kind() == ui::Kind::Memo) {
+          std::string all;
+          for (const auto& l : static_cast<ui::Memo*>(c)->lines()) all += l + "\n";
+          s[key] = all;
+        }
+        s[key + ".hint"] = c->hint();
+        s[key + ".color"] = std::to_string(c->fontColor());
+      }
+    }
+    return s;
+  }
+};
