@@ -283,6 +283,10 @@ TEST_F(MainWindow, TextsThatPassTheCheckButAreNoWholeNumberShowTheMessageOnce) {
   // A long text set by the program is no 32-bit number.
   prog.app.guard([&] { m->A.txtstr.setText("99999999999"); });
   EXPECT_EQ(Messages(), std::vector<std::string>{"'99999999999' is not a valid integer value"});
+  // Until it is corrected, every recalculation stops at it with the same message.
+  Type(m->A.txtspd, "13");
+  EXPECT_EQ(Messages(), std::vector<std::string>{"'99999999999' is not a valid integer value"});
+  Type(m->A.txtstr, "14");
   // Typed, the same text is cut to the field's two characters and computes.
   Type(m->A.txtspd, "99999999999");
   EXPECT_EQ(m->A.txtspd.text(), "99");
