@@ -1,0 +1,134 @@
+#include "scouters/kpscout_form.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/main_form.h"
+#include "app/program.h"
+#include "ui/headless/headless_platform.h"
+
+namespace {
+
+// The program started headless in an empty folder, with the KP Scouter at hand.
+class KpScoutWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::path(testing::TempDir()) / "kpscout_form_test";
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    platform_.folder = folder_.string();
+    prog_.start();
+  }
+  void TearDown() override {
+    EXPECT_TRUE(platform_.takeMessages().empty()) << "a message nobody expected";
+    std::filesystem::remove_all(folder_);
+  }
+
+  Tfrmkpscout& form() { return *prog_.frmkpscout; }
+  std::vector<std::string> act(const std::function<void()>& action) {
+    prog_.app.guard(action);
+    std::vector<std::string> texts;
+    for (const auto& m : platform_.takeMessages()) {
+      EXPECT_EQ(m.caption, kApplicationTitle);
+      texts.push_back(m.text);
+    }
+    return texts;
+  }
+  std::vector<std::string> type(ui::Edit& e, const std::string& text) {
+    return act([&] { e.userType(text); });
+  }
+  std::vector<std::string> choose(ui::ComboBox& c, int index) {
+    return act([&] { c.userChoose(index); });
+  }
+  std::vector<std::string> results() {
+    return {form().txtstr.text(), form().txtstr3kp.text(), form().txtkp.text()};
+  }
+
+  std::filesystem::path folder_;
+  ui::HeadlessPlatform platform_;
+  Program prog_{platform_, {}};
+};
+
+using Results = std::vector<std::string>;
+
+TEST_F(KpScoutWindow, LayoutTextsStayUntilTheFirstChange) {
+  EXPECT_FALSE(form().visible());
+  EXPECT_EQ(form().caption(), "KP Scouter");
+  EXPECT_EQ(form().clientWidth, 426);
+  EXPECT_EQ(form().clientHeight, 316);
+  EXPECT_TRUE(form().stayOnTop);
+  EXPECT_EQ(form().alphaBlendValue(), 120);
+  EXPECT_EQ(results(), (Results{"22.0", "28.0", "2.0"}));
+  for (ui::ComboBox* c : {&form().cmbtarget1, &form().cmbend1, &form().cmbend2})
+    EXPECT_EQ(c->itemIndex(), 0) << c->name();
+  for (ui::Edit* e : {&form().txtstr, &form().txtstr3kp, &form().txtkp}) {
+    EXPECT_TRUE(e->readOnly);
+    EXPECT_EQ(e->tabOrder, -1);
+  }
+  EXPECT_TRUE(choose(form().cmbtarget1, 0).empty());
+  EXPECT_EQ(results(), (Results{"22.1", "28.1", "2.0"}));
+}
+
+TEST_F(KpScoutWindow, EstimatesFollowTheInputs) {
+  struct Row {
+    const char* name;
+    std::function<void()> change;
+    Results expected;
+  };
+  Tfrmkpscout& f = form();
+  const Row rows[] = {
+      {"head", [&] { choose(f.cmbtarget1, 1); }, {"27.6", "23.4", "-1.4"}},
+      {"back to opportunity", [&] { choose(f.cmbtarget1, 0); }, {"22.1", "28.1", "2.0"}},
+      {"remains standing", [&] { choose(f.cmbend1, 2); }, {"30.9", "39.2", "2.8"}},
+      {"decimals as typed", [&] { type(f.txtdef, "8.5"); }, {"32.8", "41.7", "3.0"}},
+  };
+  for (const Row& r : rows) {
+    r.change();
+    EXPECT_EQ(results(), r.expected) << r.name;
+  }
+}
+
+TEST_F(KpScoutWindow, ClearingAnInputKeepsTheResults) {
+  Tfrmkpscout& f = form();
+  choose(f.cmbtarget1, 1);
+  const Results head = results();
+  for (ui::Edit* e :
+       {&f.txtagg, &f.txtpow, &f.txtchn, &f.txtagl, &f.txtdef, &f.txtend, &f.txtstun, &f.txtspd}) {
+    const std::string old = e->text();
+    type(*e, "");
+    choose(f.cmbtarget1, 0);  // a change elsewhere does not recalculate either
+    EXPECT_EQ(results(), head) << e->name();
+    type(*e, old);
+    EXPECT_EQ(results(), (Results{"22.1", "28.1", "2.0"})) << e->name();
+    choose(f.cmbtarget1, 1);
+  }
+}
+
+TEST_F(KpScoutWindow, FailuresAreReportedAndKeepTheResults) {
+  Tfrmkpscout& f = form();
+  choose(f.cmbend1, 2);
+  const Results before = results();
+  EXPECT_EQ(type(f.txtpow, "0"), Results{"Floating point division by zero"});
+  EXPECT_EQ(results(), before);
+  EXPECT_EQ(type(f.txtpow, "0.0"), Results{"Floating point division by zero"});
+  EXPECT_EQ(type(f.txtpow, "8"), Results{});
+  EXPECT_EQ(type(f.txtspd, "-15"), Results{"Invalid floating point operation"});
+  EXPECT_EQ(type(f.txtspd, "1..5"), Results{"'1..5' is not a valid floating point value"});
+  EXPECT_EQ(results(), before);
+  // Typed lengths: four characters for the inputs, none for the damages.
+  type(f.txtspd, "15.00");
+  EXPECT_EQ(f.txtspd.text(), "15.0");
+  type(f.txtstun, "14.500000");
+  EXPECT_EQ(f.txtstun.text(), "14.500000");
+}
+
+TEST_F(KpScoutWindow, MenuShowsIt) {
+  prog_.frmmain->KPScouter1->userClick();
+  EXPECT_TRUE(form().visible());
+}
+
+}  // namespace
