@@ -51,7 +51,7 @@ TSideTexts SideTexts(const TSideResult& s, double con, int points, bool opponent
   t.afterRound = fixed(3, 1, Ext(ShownNumber(t.afterRoundHint, s.enduranceAfter)) * 10 / con);
   t.stunDam = fixed(4, 1, s.stunDealt);
   t.stunChin = fixed(3, 2, s.stunRatioCaused);
-  t.stunChinHint = s.stunRatioCaused >= 2.5 ? s.stoppageTime : "";
+  t.stunChinHint = s.stoppageTime;  // empty below a ratio of 2.5
   t.cuts = fixed(3, 1, s.cuts);
   t.cutsHint = opponentTargetsCuts ? fixed(3, 1, s.cutsIfTargeted) : t.cuts;
   t.hitPct = IntToStr(Round(s.hitPct));

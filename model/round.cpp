@@ -97,12 +97,12 @@ TRoundResult ComputeRound(const TRoundInput& in) {
   TSideResult& rB = res.B;
   const bool eko = in.rules == TRules::EKO;
 
-  // 1. Figures of the fighters as entered.
+  // Figures of the fighters as entered.
   ProfileFigures(in.fighterA, in.rules == TRules::Professional, rA);
   ProfileFigures(in.fighterB, in.rules == TRules::Professional, rB);
   const int WA = rA.weightMax, WB = rB.weightMax;
 
-  // 2. EKO conversion.
+  // EKO conversion.
   TFighter A = in.fighterA, B = in.fighterB;
   const TTactics& TA = in.tacticsA;
   const TTactics& TB = in.tacticsB;
@@ -111,21 +111,21 @@ TRoundResult ComputeRound(const TRoundInput& in) {
     ConvertEko(B);
   }
 
-  // 3. Endurance: the same formula as the endurance hint, so both show one number.
+  // Endurance: the same formula as the endurance hint, so both show one number.
   const double eA = Ext(in.endurancePctA) / 100;
   const double eB = Ext(in.endurancePctB) / 100;
   rA.enduranceStart = R4(Ext(A.CON) * 10 * in.endurancePctA / 100);
   rB.enduranceStart = R4(Ext(B.CON) * 10 * in.endurancePctB / 100);
 
-  // 4. KP cap.
+  // KP cap (never acts under EKO, where KP is -10).
   CapKnockoutPower(A);
   CapKnockoutPower(B);
 
-  // 5. Working copies.
+  // Working copies.
   TFighter effA = A, effB = B;
   TTactics effTA = TA, effTB = TB;
 
-  // 6. Weight bonus: on the base record while the styles see the strength difference.
+  // Weight bonus: on the base record while the styles see the strength difference.
   double bonus = 0;
   TFighter* heavierBase = nullptr;
   TFighter* heavierEff = nullptr;
@@ -143,7 +143,7 @@ TRoundResult ComputeRound(const TRoundInput& in) {
     }
   }
 
-  // 7. Style effects, Fighter A's first.
+  // Style effects, Fighter A's first.
   if (eko) {
     ApplyStyleEffectsEko(A, B, effA, effB, TA, TB, effTA, effTB);
     ApplyStyleEffectsEko(B, A, effB, effA, TB, TA, effTB, effTA);
@@ -152,7 +152,7 @@ TRoundResult ComputeRound(const TRoundInput& in) {
     ApplyStyleEffects(B, A, effB, effA, TB, TA, effTB, effTA);
   }
 
-  // 8. Height: only the taller fighter gains.
+  // Height: only the taller fighter gains.
   const double hA = std::max((Ext(effA.HGT) - effB.HGT) / 2, 0.0L);
   effA.SPD = Ext(effA.SPD) + hA;
   effA.AGL = Ext(effA.AGL) + hA;
@@ -160,7 +160,7 @@ TRoundResult ComputeRound(const TRoundInput& in) {
   effB.SPD = Ext(effB.SPD) + hB;
   effB.AGL = Ext(effB.AGL) + hB;
 
-  // 9. Damage multipliers and style fatigue.
+  // Damage multipliers and style fatigue.
   double mA = 1, mB = 1, fA = 0, fB = 0;
   if (eko) {
     if (effTA.style == fsRing) mA = Ext(mA) * 0.85L;
@@ -180,17 +180,17 @@ TRoundResult ComputeRound(const TRoundInput& in) {
     mA = Ext(mA) * 4;
   }
 
-  // 10. The weight bonus moves from the base record to the effective one.
+  // The weight bonus moves from the base record to the effective one.
   if (heavierBase != nullptr) {
     heavierBase->STR = heavierBase->STR - 2 * Ext(bonus);
     heavierEff->STR = heavierEff->STR + 2 * Ext(bonus);
   }
 
-  // 11. Floors.
+  // Effective agility never falls below 1, so no formula divides by zero agility.
   effA.AGL = std::max(effA.AGL, 1.0);
   effB.AGL = std::max(effB.AGL, 1.0);
 
-  // 12. Deltas shown beside the inputs.
+  // Deltas shown beside the inputs.
   const auto deltas = [](const TFighter& base, const TFighter& eff, const TTactics& t,
                          const TTactics& effT, TSideResult& out) {
     out.deltaSTR = Ext(eff.STR) - base.STR;
@@ -203,7 +203,7 @@ TRoundResult ComputeRound(const TRoundInput& in) {
   deltas(A, effA, TA, effTA, rA);
   deltas(B, effB, TB, effTB, rB);
 
-  // 13. Fatigue.
+  // Fatigue.
   const double wA = FatigueWeight(WA, A.CON);
   const double wB = FatigueWeight(WB, B.CON);
   fA = Fatigue(in.rules, wA, A.CON, effTA, fA);
@@ -213,16 +213,16 @@ TRoundResult ComputeRound(const TRoundInput& in) {
   rA.fatigue = fA;
   rB.fatigue = fB;
 
-  // 14. Target factors.
+  // Target factors.
   const TTargetFactors tfA = TargetFactors(effTA.target);
   const TTargetFactors tfB = TargetFactors(effTB.target);
   const double headA = tfA.head, bodyA = tfA.body, headB = tfB.head, bodyB = tfB.body;
 
-  // 15. Check boxes.
+  // The damage check boxes.
   if (in.cheatA) mA = Ext(mA) * 1.1L;
   if (in.cheatB) mB = Ext(mB) * 1.1L;
 
-  // 16. Stun, with the penalty on the fighter who is stunned more.
+  // Stun, with the penalty on the fighter who is stunned more.
   const auto S = eko ? &EnduranceDamage : &StunDamage;
   double pA = 1, pB = 1;
   double stunA = Ext(S(effA, effB, effTA, effTB, eA, eB)) * mA * pA * headA;
@@ -243,7 +243,7 @@ TRoundResult ComputeRound(const TRoundInput& in) {
   rA.stunDealt = stunA;
   rB.stunDealt = stunB;
 
-  // 17. Endurance damage.
+  // Endurance damage.
   const double rawA = Ext(EnduranceDamage(effA, effB, effTA, effTB, eA, eB)) * mA * pA;
   const double rawB = Ext(EnduranceDamage(effB, effA, effTB, effTA, eB, eA)) * mB * pB;
   rA.rawDealt = rawA;
@@ -251,7 +251,7 @@ TRoundResult ComputeRound(const TRoundInput& in) {
   rA.enduranceDealt = Ext(bodyA) * rawA;
   rB.enduranceDealt = Ext(bodyB) * rawB;
 
-  // 18. Endurance after the round and the rest; later steps use the shown roundings.
+  // Endurance after the round and the rest; later steps use the shown roundings.
   const double q = in.rules == TRules::BareKnuckles ? 0.05 : 0.1;
   const auto after = [q](const TFighter& f, const TTactics& effT, double start, double dealtOpp,
                          double fatigue, TSideResult& out) {
@@ -263,23 +263,23 @@ TRoundResult ComputeRound(const TRoundInput& in) {
   after(A, effTA, rA.enduranceStart, rB.enduranceDealt, fA, rA);
   after(B, effTB, rB.enduranceStart, rA.enduranceDealt, fB, rB);
 
-  // 19. Stoppage times.
+  // Stoppage times.
   if (rA.stunRatioCaused >= 2.5) rA.stoppageTime = StoppageTimeText(rA.stunRatioCaused);
   if (rB.stunRatioCaused >= 2.5) rB.stoppageTime = StoppageTimeText(rB.stunRatioCaused);
 
-  // 20. Bout figures.
+  // Bout figures.
   res.advantageGain = Ext(rA.endurancePctAfter) * 100 / in.endurancePctA -
                       Ext(rB.endurancePctAfter) / in.endurancePctB * 100;
   res.lossDifference =
       (Ext(rA.enduranceDealt) + rB.fatigue) - (Ext(rB.enduranceDealt) + rA.fatigue);
 
-  // 21. Cuts, from the opponent's raw damage before its body factor.
+  // Cuts, from the opponent's raw damage before its body factor.
   rA.cuts = Cuts(rawB, A, TB.target);
   rB.cuts = Cuts(rawA, B, TA.target);
   rA.cutsIfTargeted = TB.target == tgCuts ? std::min(50.0L, 1.5L * rA.cuts) : rA.cuts;
   rB.cutsIfTargeted = TA.target == tgCuts ? std::min(50.0L, 1.5L * rB.cuts) : rB.cuts;
 
-  // 22. Hit chances.
+  // Hit chances.
   const double K = RatingTerm(A.rating, B.rating);
   const auto chances = [&](const TFighter& att, const TFighter& def, const TTactics& attT,
                            const TTactics& defT, double eAtt, double eDef, double p,
@@ -304,7 +304,7 @@ TRoundResult ComputeRound(const TRoundInput& in) {
   chances(effA, effB, effTA, effTB, eA, eB, pA, rA);
   chances(effB, effA, effTB, effTA, eB, eA, pB, rB);
 
-  // 23, 24. Punches; the penalty acts on landed punches twice and on thrown once.
+  // Punches; the penalty acts on landed punches twice and on thrown once.
   Punches(effTA, pA, rA.hitChance, rA.jabHitChance, rA);
   Punches(effTB, pB, rB.hitChance, rB.jabHitChance, rB);
 
