@@ -29,6 +29,11 @@ FighterFileForm FighterFileFormOfSize(std::uint64_t size) {
   return FighterFileForm::Other;
 }
 
+std::string NotAFighterFileMessage(const std::string& path, std::uint64_t size) {
+  return "\"" + path + "\" is not a fighter file: it holds " + std::to_string(size) +
+         " bytes, a fighter file 72.";
+}
+
 TFighter DecodeOldFighter(const unsigned char* p) {
   TFighter f;
   f.STR = DoubleAt(p + 0);

@@ -15,8 +15,8 @@ inline constexpr const char* kFighterExtension = ".ftr";
 inline constexpr const char* kFighterFilter = "Fighter (*.ftr)|*.ftr|All Files (*.*)|*.*";
 inline constexpr const char* kOldFighterNotice =
     "This is an old save file. Reading and updating file.";
-inline constexpr const char* kNotAFighterFile =
-    "This file is not a fighter file: a fighter file holds 72 bytes (or 48 in the old form).";
+// The report for a file of any other size; nothing is read from it or written to it.
+std::string NotAFighterFileMessage(const std::string& path, std::uint64_t size);
 
 enum class FighterFileForm { Current, Old, Other };
 

@@ -260,3 +260,27 @@ Picture LoadPicture(const std::string& path) {
   if (!pic.ok()) pic.error = "Cannot load picture \"" + path + "\". " + pic.error;
   return pic;
 }
+
+namespace {
+
+bool ToUiPicture(Picture&& pic, ui::Picture& out, std::string& error) {
+  if (!pic.ok()) {
+    error = std::move(pic.error);
+    return false;
+  }
+  out.width = pic.width;
+  out.height = pic.height;
+  out.rgb = std::move(pic.rgb);
+  return true;
+}
+
+}  // namespace
+
+bool LoadPictureFile(const std::string& path, ui::Picture& out, std::string& error) {
+  return ToUiPicture(LoadPicture(path), out, error);
+}
+
+bool DecodePictureBytes(const unsigned char* data, std::size_t size, std::string_view extension,
+                        ui::Picture& out, std::string& error) {
+  return ToUiPicture(DecodePicture(data, size, extension), out, error);
+}

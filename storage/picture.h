@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/platform.h"
+
 // A decoded picture, free of any window library: 8-bit RGB, rows top to bottom, no padding.
 struct Picture {
   int width = 0;
@@ -32,3 +34,9 @@ Picture DecodePicture(const unsigned char* data, std::size_t size, std::string_v
 // JPEG through libjpeg. Errors return; corrupt-data warnings (a truncated file) are errors.
 Picture DecodeJpeg(const unsigned char* data, std::size_t size,
                    long long maxPixels = kMaxPicturePixels);
+
+// The platforms' picture loader: LoadPicture into the window layer's picture.
+bool LoadPictureFile(const std::string& path, ui::Picture& out, std::string& error);
+// The same for a picture's bytes, such as the built-in background.
+bool DecodePictureBytes(const unsigned char* data, std::size_t size, std::string_view extension,
+                        ui::Picture& out, std::string& error);

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "storage/picture.h"
+
 namespace ui {
 
 std::vector<HeadlessPlatform::Message> HeadlessPlatform::takeMessages() {
@@ -47,10 +49,7 @@ std::string HeadlessPlatform::inputBox(const std::string& caption, const std::st
 }
 
 bool HeadlessPlatform::loadPicture(const std::string& path, Picture& out, std::string& error) {
-  if (!pictureLoader) {
-    error = "No picture decoder";
-    return false;
-  }
+  if (!pictureLoader) return LoadPictureFile(path, out, error);
   return pictureLoader(path, out, error);
 }
 
