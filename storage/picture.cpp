@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <csetjmp>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -42,6 +43,8 @@ void JpegMessage(j_common_ptr cinfo, int level) {
 }
 
 void JpegSilent(j_common_ptr) {}
+
+constexpr const char* kNoMemory = "Not enough memory for the picture";
 
 std::string SizeError(long long w, long long h) {
   return "Picture too large (" + std::to_string(w) + " x " + std::to_string(h) + ")";
@@ -83,7 +86,14 @@ bool DecodeJpegInto(const unsigned char* data, std::size_t size, long long maxPi
   jpeg_start_decompress(&cinfo);
   const std::size_t width = cinfo.output_width;
   const std::size_t components = cinfo.output_components;
-  out->rgb.reserve(width * cinfo.output_height * 3);
+  // Reserved whole, so the rows below never reallocate and only this can run out of memory.
+  try {
+    out->rgb.reserve(width * cinfo.output_height * 3);
+  } catch (const std::bad_alloc&) {
+    std::snprintf(message, JMSG_LENGTH_MAX, "%s", kNoMemory);
+    jpeg_destroy_decompress(&cinfo);
+    return false;
+  }
   // From libjpeg's own pool, so a jump out of the decoder frees it with the rest.
   JSAMPARRAY row = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
                                               static_cast<JDIMENSION>(width * components), 1);
@@ -166,10 +176,15 @@ Picture DecodeWithQt(const unsigned char* data, std::size_t size, const QByteArr
     return pic;
   }
   image = image.convertToFormat(QImage::Format_RGB888);
+  if (image.isNull()) return Picture{0, 0, {}, kNoMemory};
   pic.width = image.width();
   pic.height = image.height();
   const std::size_t line = static_cast<std::size_t>(pic.width) * 3;
-  pic.rgb.resize(line * static_cast<std::size_t>(pic.height));
+  try {
+    pic.rgb.resize(line * static_cast<std::size_t>(pic.height));
+  } catch (const std::bad_alloc&) {
+    return Picture{0, 0, {}, kNoMemory};
+  }
   for (int y = 0; y < pic.height; ++y) {
     std::memcpy(pic.rgb.data() + line * static_cast<std::size_t>(y), image.constScanLine(y), line);
   }
@@ -206,7 +221,12 @@ std::string ReadPictureFile(const std::string& path, std::vector<unsigned char>&
   } else if (static_cast<unsigned long long>(st.st_size) > kMaxPictureFileSize) {
     error = "Cannot load picture \"" + path + "\". File too large";
   } else {
-    bytes.resize(static_cast<std::size_t>(st.st_size));
+    try {
+      bytes.resize(static_cast<std::size_t>(st.st_size));
+    } catch (const std::bad_alloc&) {
+      close(fd);
+      return "Cannot load picture \"" + path + "\". " + kNoMemory;
+    }
     std::size_t got = 0;
     while (got < bytes.size()) {
       ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
