@@ -1,0 +1,334 @@
+// The widgets of a form's controls: creation, the user's input, and the program's changes.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTextCursor>
+#include <algorithm>
+#include <vector>
+
+#include "ui/qt/qt_text.h"
+#include "ui/qt/qt_view.h"
+#include "ui/qt/qt_window.h"
+
+namespace ui {
+
+namespace {
+
+// Pictures, labels and bevels are drawn on their window, beneath every control that takes
+// input, whatever their order of declaration.
+bool IsWindowed(Kind k) { return k != Kind::Image && k != Kind::Label && k != Kind::Bevel; }
+
+bool TakesFocus(Kind k) { return k != Kind::Image && k != Kind::Label && k != Kind::Bevel; }
+
+void SetTextColor(QWidget* w, QPalette::ColorRole role, Color c) {
+  QPalette p = w->palette();
+  // Disabled controls keep the style's grey.
+  p.setColor(QPalette::Active, role, ToQColor(c));
+  p.setColor(QPalette::Inactive, role, ToQColor(c));
+  w->setPalette(p);
+}
+
+QPixmap ToPixmap(const Picture& pic) {
+  if (pic.empty() || pic.rgb.size() < static_cast<std::size_t>(pic.width) * pic.height * 3)
+    return {};
+  const QImage image(pic.rgb.data(), pic.width, pic.height, pic.width * 3, QImage::Format_RGB888);
+  return QPixmap::fromImage(image.copy());
+}
+
+QString MemoText(const Memo& m) {
+  QStringList lines;
+  for (const std::string& l : m.lines()) lines << ToQt(l);
+  return lines.join('\n');
+}
+
+}  // namespace
+
+void QtFormView::buildControls() {
+  const bool hasMenu = !form_.menu().empty();
+  for (Control* c : form_.controls()) {
+    QWidget* w = createWidget(*c);
+    w->setObjectName(ToQt(c->name()));
+    w->setFont(MapFont(c->font));
+    w->setGeometry(c->geometry.x, c->geometry.y, c->geometry.w, c->geometry.h);
+    widgets_[c] = w;
+    syncControl(*c);
+    connectInput(*c, w);
+    if (hasMenu && (c->kind() == Kind::Edit || c->kind() == Kind::Memo))
+      window_->preferMenuShortcuts(w);
+  }
+  for (Control* c : form_.controls())
+    if (IsWindowed(c->kind())) widgets_[c]->raise();
+}
+
+QWidget* QtFormView::createWidget(Control& c) {
+  switch (c.kind()) {
+    case Kind::Edit: {
+      auto& e = static_cast<Edit&>(c);
+      auto* w = new QLineEdit(client_);
+      // No setMaxLength: it would cut the texts the program sets; typing is limited instead.
+      w->setReadOnly(e.readOnly);
+      w->setAlignment(ToQtAlignment(e.alignment) | Qt::AlignVCenter);
+      return w;
+    }
+    case Kind::ComboBox: {
+      auto* w = new QComboBox(client_);
+      w->setEditable(false);
+      for (const std::string& item : static_cast<ComboBox&>(c).items()) w->addItem(ToQt(item));
+      return w;
+    }
+    case Kind::CheckBox: {
+      auto* w = new QCheckBox(ToQt(static_cast<CheckBox&>(c).caption()), client_);
+      // Filled with the form's colour, so the caption stays legible over a picture.
+      w->setAutoFillBackground(true);
+      return w;
+    }
+    case Kind::RadioButton: {
+      auto* w = new QRadioButton(ToQt(static_cast<RadioButton&>(c).caption()), client_);
+      w->setAutoFillBackground(true);
+      // Groups are the control layer's, not the parent widget's.
+      w->setAutoExclusive(false);
+      return w;
+    }
+    case Kind::Button: {
+      auto& b = static_cast<Button&>(c);
+      auto* w = new QPushButton(ToQt(b.caption()), client_);
+      w->setAutoDefault(false);
+      w->setDefault(b.isDefault);
+      return w;
+    }
+    case Kind::Label: {
+      auto& l = static_cast<Label&>(c);
+      auto* w = new QLabel(client_);
+      w->setTextFormat(Qt::PlainText);
+      w->setAlignment(ToQtAlignment(l.alignment) | Qt::AlignTop);
+      w->setAutoFillBackground(!l.transparent);
+      return w;
+    }
+    case Kind::ListBox: {
+      auto* w = new QListWidget(client_);
+      w->setSelectionMode(QAbstractItemView::SingleSelection);
+      return w;
+    }
+    case Kind::Memo: {
+      auto& m = static_cast<Memo&>(c);
+      auto* w = new QPlainTextEdit(client_);
+      // The control layer has no typed input for memos: they are the program's output.
+      w->setReadOnly(true);
+      w->setVerticalScrollBarPolicy(m.verticalScrollBar ? Qt::ScrollBarAlwaysOn
+                                                        : Qt::ScrollBarAlwaysOff);
+      w->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      return w;
+    }
+    case Kind::Image: {
+      auto* w = new QLabel(client_);
+      w->setScaledContents(static_cast<Image&>(c).stretch);
+      w->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      return w;
+    }
+    case Kind::Bevel: {
+      auto* w = new QFrame(client_);
+      w->setFrameStyle(QFrame::Box | QFrame::Sunken);
+      w->setAttribute(Qt::WA_TransparentForMouseEvents);
+      return w;
+    }
+  }
+  return new QWidget(client_);
+}
+
+void QtFormView::connectInput(Control& c, QWidget* w) {
+  switch (c.kind()) {
+    case Kind::Edit: {
+      auto* e = static_cast<QLineEdit*>(w);
+      QObject::connect(e, &QLineEdit::textEdited, e,
+                       [this, &c, e] { userEdited(static_cast<Edit&>(c), e); });
+      break;
+    }
+    case Kind::ComboBox:
+      QObject::connect(static_cast<QComboBox*>(w), &QComboBox::activated, w, [this, &c](int i) {
+        userAction([&c, i] { static_cast<ComboBox&>(c).userChoose(i); });
+        syncControl(c);
+      });
+      break;
+    case Kind::CheckBox:
+      QObject::connect(static_cast<QCheckBox*>(w), &QCheckBox::clicked, w, [this, &c] {
+        userAction([&c] { static_cast<CheckBox&>(c).userClick(); });
+        syncControl(c);
+      });
+      break;
+    case Kind::RadioButton:
+      QObject::connect(static_cast<QRadioButton*>(w), &QRadioButton::clicked, w, [this, &c] {
+        userAction([&c] { static_cast<RadioButton&>(c).userClick(); });
+        syncControl(c);
+      });
+      break;
+    case Kind::Button:
+      QObject::connect(static_cast<QPushButton*>(w), &QPushButton::clicked, w,
+                       [this, &c] { userAction([&c] { static_cast<Button&>(c).userClick(); }); });
+      break;
+    case Kind::ListBox:
+      // Program-made selections are blocked, so a row change here is the user's.
+      QObject::connect(static_cast<QListWidget*>(w), &QListWidget::currentRowChanged, w,
+                       [this, &c](int row) {
+                         if (row < 0) return;
+                         userAction([&c, row] { static_cast<ListBox&>(c).userChoose(row); });
+                         syncControl(c);
+                       });
+      break;
+    default:
+      break;
+  }
+}
+
+void QtFormView::userEdited(Edit& edit, QLineEdit* w) {
+  const QString before = ToQt(edit.text());
+  const TypedText typed = LimitTyped(before, w->text(), edit.maxLength);
+  if (typed.text != w->text()) {
+    const QSignalBlocker block(w);
+    w->setText(typed.text);
+    w->setCursorPosition(typed.cursor);
+  }
+  if (typed.text != before) userAction([&edit, &typed] { edit.setText(FromQt(typed.text)); });
+  syncControl(edit);
+}
+
+void QtFormView::applyTabOrder() {
+  std::vector<Control*> order;
+  for (Control* c : form_.controls()) {
+    if (!TakesFocus(c->kind())) continue;
+    if (c->tabOrder >= 0)
+      order.push_back(c);
+    else
+      widgets_[c]->setFocusPolicy(Qt::ClickFocus);
+  }
+  std::stable_sort(order.begin(), order.end(),
+                   [](const Control* a, const Control* b) { return a->tabOrder < b->tabOrder; });
+  for (std::size_t i = 1; i < order.size(); ++i)
+    QWidget::setTabOrder(widgets_[order[i - 1]], widgets_[order[i]]);
+  if (!order.empty()) widgets_[order.front()]->setFocus();
+}
+
+void QtFormView::controlChanged(Control& control) {
+  if (!closing_) syncControl(control);
+}
+
+void QtFormView::syncControl(Control& c) {
+  QWidget* w = widget(c);
+  if (!w) return;
+  const QSignalBlocker block(w);
+  w->setHidden(!c.visible());
+  w->setEnabled(c.enabled());
+  w->setToolTip(c.showHint() ? ToQt(c.hint()) : QString());
+  syncKind(c, w);
+}
+
+void QtFormView::syncKind(Control& c, QWidget* w) {
+  switch (c.kind()) {
+    case Kind::Edit: {
+      auto& e = static_cast<Edit&>(c);
+      auto* le = static_cast<QLineEdit*>(w);
+      const QString text = ToQt(e.text());
+      if (le->text() != text) le->setText(text);
+      le->setReadOnly(e.readOnly);
+      SetTextColor(le, QPalette::Text, e.fontColor());
+      break;
+    }
+    case Kind::ComboBox: {
+      auto* cb = static_cast<QComboBox*>(w);
+      cb->setCurrentIndex(static_cast<ComboBox&>(c).itemIndex());
+      SetTextColor(cb, QPalette::ButtonText, c.fontColor());
+      SetTextColor(cb, QPalette::Text, c.fontColor());
+      break;
+    }
+    case Kind::CheckBox: {
+      auto* cb = static_cast<QCheckBox*>(w);
+      cb->setChecked(static_cast<CheckBox&>(c).checked());
+      SetTextColor(cb, QPalette::WindowText, c.fontColor());
+      break;
+    }
+    case Kind::RadioButton: {
+      auto* rb = static_cast<QRadioButton*>(w);
+      rb->setChecked(static_cast<RadioButton&>(c).checked());
+      SetTextColor(rb, QPalette::WindowText, c.fontColor());
+      break;
+    }
+    case Kind::Button: {
+      auto* b = static_cast<QPushButton*>(w);
+      b->setText(ToQt(static_cast<Button&>(c).caption()));
+      SetTextColor(b, QPalette::ButtonText, c.fontColor());
+      break;
+    }
+    case Kind::Label: {
+      auto& l = static_cast<Label&>(c);
+      auto* lb = static_cast<QLabel*>(w);
+      lb->setText(LabelText(l.caption()));
+      SetTextColor(lb, QPalette::WindowText, c.fontColor());
+      if (l.autoSize) lb->resize(lb->sizeHint());
+      break;
+    }
+    case Kind::ListBox: {
+      auto& l = static_cast<ListBox&>(c);
+      auto* lw = static_cast<QListWidget*>(w);
+      QStringList items;
+      for (const std::string& s : l.items()) items << ToQt(s);
+      bool same = lw->count() == items.size();
+      for (int i = 0; same && i < lw->count(); ++i) same = lw->item(i)->text() == items[i];
+      if (!same) {
+        lw->clear();
+        lw->addItems(items);
+      }
+      if (l.itemIndex() < 0) {
+        lw->setCurrentRow(-1);
+        lw->clearSelection();
+      } else {
+        lw->setCurrentRow(l.itemIndex());
+      }
+      SetTextColor(lw, QPalette::Text, c.fontColor());
+      break;
+    }
+    case Kind::Memo: {
+      auto& m = static_cast<Memo&>(c);
+      auto* pt = static_cast<QPlainTextEdit*>(w);
+      const QString text = MemoText(m);
+      if (pt->toPlainText() != text) {
+        const int lines = pt->document()->isEmpty() ? 0 : pt->blockCount();
+        const int scroll = pt->verticalScrollBar()->value();
+        pt->setPlainText(text);
+        if (static_cast<int>(m.lines().size()) > lines) {
+          // An added line is scrolled into view, as a log is read from its end.
+          pt->moveCursor(QTextCursor::End);
+          pt->ensureCursorVisible();
+        } else {
+          pt->verticalScrollBar()->setValue(scroll);
+        }
+      }
+      QTextOption option = pt->document()->defaultTextOption();
+      option.setAlignment(ToQtAlignment(m.alignment));
+      pt->document()->setDefaultTextOption(option);
+      SetTextColor(pt, QPalette::Text, c.fontColor());
+      break;
+    }
+    case Kind::Image: {
+      const auto& pic = static_cast<Image&>(c).picture();
+      const void*& shown = shownPictures_[&c];
+      if (shown != pic.get()) {
+        shown = pic.get();
+        static_cast<QLabel*>(w)->setPixmap(pic ? ToPixmap(*pic) : QPixmap());
+      }
+      break;
+    }
+    case Kind::Bevel:
+      break;
+  }
+}
+
+}  // namespace ui

@@ -1,0 +1,78 @@
+#include "ui/qt/qt_platform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+#include "storage/picture.h"
+#include "ui/qt/qt_text.h"
+
+namespace ui {
+
+namespace {
+
+// Dialogs are modal over the window the user works in.
+QWidget* DialogParent() { return QApplication::activeWindow(); }
+
+}  // namespace
+
+void QtPlatform::showMessage(const std::string& caption, const std::string& text) {
+  QMessageBox box(QMessageBox::NoIcon, ToQt(caption), MessageText(text), QMessageBox::Ok,
+                  DialogParent());
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
+bool QtPlatform::fileDialog(FileMode mode, const FileDialogSpec& spec, std::string& path) {
+  QFileDialog dialog(DialogParent(), ToQt(spec.title), ToQt(spec.initialFolder),
+                     QtFileFilter(spec.filter));
+  // Qt's own dialog behaves the same on every desktop and under a virtual display.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  if (mode == FileMode::Save) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !spec.overwritePrompt);
+  } else {
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(spec.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  }
+  if (!spec.defaultExt.empty()) dialog.setDefaultSuffix(ToQt(spec.defaultExt));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  path = FromQt(QDir::toNativeSeparators(dialog.selectedFiles().first()));
+  return true;
+}
+
+bool QtPlatform::openDialog(const FileDialogSpec& spec, std::string& path) {
+  return fileDialog(FileMode::Open, spec, path);
+}
+
+bool QtPlatform::saveDialog(const FileDialogSpec& spec, std::string& path) {
+  return fileDialog(FileMode::Save, spec, path);
+}
+
+bool QtPlatform::pictureDialog(const FileDialogSpec& spec, std::string& path) {
+  return fileDialog(FileMode::Open, spec, path);
+}
+
+std::string QtPlatform::inputBox(const std::string& caption, const std::string& prompt,
+                                 const std::string& initial) {
+  QInputDialog dialog(DialogParent());
+  dialog.setWindowTitle(ToQt(caption));
+  dialog.setLabelText(ToQt(prompt));
+  dialog.setInputMode(QInputDialog::TextInput);
+  dialog.setTextValue(ToQt(initial));
+  if (dialog.exec() != QDialog::Accepted) return initial;
+  return FromQt(dialog.textValue());
+}
+
+bool QtPlatform::loadPicture(const std::string& path, Picture& out, std::string& error) {
+  return LoadPictureFile(path, out, error);
+}
+
+std::string QtPlatform::currentFolder() {
+  return FromQt(QDir::toNativeSeparators(QDir::currentPath()));
+}
+
+}  // namespace ui

@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+#include "ui/platform.h"
+
+class QFileDialog;
+
+namespace ui {
+
+// The platform of the GUI: Qt's message box and dialogs, the picture codec, the current folder.
+class QtPlatform : public Platform {
+ public:
+  void showMessage(const std::string& caption, const std::string& text) override;
+  bool openDialog(const FileDialogSpec& spec, std::string& path) override;
+  bool saveDialog(const FileDialogSpec& spec, std::string& path) override;
+  bool pictureDialog(const FileDialogSpec& spec, std::string& path) override;
+  std::string inputBox(const std::string& caption, const std::string& prompt,
+                       const std::string& initial) override;
+  bool loadPicture(const std::string& path, Picture& out, std::string& error) override;
+  std::string currentFolder() override;
+
+ private:
+  enum class FileMode { Open, Save };
+  bool fileDialog(FileMode mode, const FileDialogSpec& spec, std::string& path);
+};
+
+}  // namespace ui

@@ -1,0 +1,156 @@
+#include "ui/qt/qt_view.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "ui/qt/qt_guard.h"
+#include "ui/qt/qt_text.h"
+#include "ui/qt/qt_window.h"
+
+namespace ui {
+
+namespace {
+
+Qt::WindowFlags FlagsOf(const Form& f) {
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (f.borderIcons.systemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  // A dialog border has no minimise button; no border here is resizable, so none maximises.
+  if (f.borderIcons.minimize && f.borderStyle != BorderStyle::Dialog)
+    flags |= Qt::WindowMinimizeButtonHint;
+  if (f.stayOnTop) flags |= Qt::WindowStaysOnTopHint;
+  return flags;
+}
+
+}  // namespace
+
+QtFormView::QtFormView(Form& form) : form_(form), window_(std::make_unique<FormWindow>()) {
+  buildWindow();
+  buildMenu();
+  buildControls();
+  applyTabOrder();
+  form_.setView(this);
+  syncForm();
+}
+
+QtFormView::~QtFormView() {
+  closing_ = true;
+  if (form_.view() == this) form_.setView(nullptr);
+  window_.reset();
+}
+
+QWidget* QtFormView::window() const { return window_.get(); }
+
+QWidget* QtFormView::widget(const Control& c) const {
+  auto it = widgets_.find(&c);
+  return it == widgets_.end() ? nullptr : it->second;
+}
+
+QWidget* QtFormView::widget(const std::string& controlName) const {
+  const Control* c = form_.findControl(controlName);
+  return c ? widget(*c) : nullptr;
+}
+
+QAction* QtFormView::action(const MenuItem& m) const {
+  auto it = actions_.find(&m);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+QAction* QtFormView::action(const std::string& menuItemName) const {
+  const MenuItem* m = form_.findMenuItem(menuItemName);
+  return m ? action(*m) : nullptr;
+}
+
+void QtFormView::buildWindow() {
+  FormWindow* w = window_.get();
+  w->setObjectName(ToQt(form_.name()));
+  w->setWindowFlags(FlagsOf(form_));
+  auto* layout = new QVBoxLayout(w);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  // The client area has the designed size and the border is not resizable.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  client_ = new QWidget(w);
+  client_->setFixedSize(form_.clientWidth, form_.clientHeight);
+  client_->setAutoFillBackground(true);
+  QPalette p = client_->palette();
+  p.setColor(QPalette::Window, ToQColor(form_.color));
+  client_->setPalette(p);
+  client_->setFont(MapFont(form_.font));
+  layout->addWidget(client_);
+
+  w->onClose = [this] { userAction([this] { form_.userClose(); }); };
+  w->onActivated = [this] {
+    if (!closing_) form_.app().setActiveForm(&form_);
+  };
+  w->onReturn = [this] { return userReturn(); };
+  w->isMenuShortcut = [this](const QKeyEvent& key) { return isMenuShortcut(key); };
+}
+
+void QtFormView::place() {
+  QWidget* w = window_.get();
+  w->adjustSize();
+  if (form_.position == Position::ScreenCenter) {
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+      const QRect area = screen->availableGeometry();
+      w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
+    }
+  } else {
+    w->move(form_.left, form_.top);
+  }
+}
+
+void QtFormView::formChanged(Form&) { syncForm(); }
+
+void QtFormView::syncForm() {
+  QWidget* w = window_.get();
+  w->setWindowTitle(ToQt(form_.caption()));
+  w->setWindowOpacity(form_.alphaBlend() ? form_.alphaBlendValue() / 255.0 : 1.0);
+  if (!form_.visible()) {
+    if (w->isVisible()) w->hide();
+    return;
+  }
+  if (!placed_) {
+    place();
+    placed_ = true;
+  }
+  if (!w->isVisible()) w->show();
+  // Activation is not compared with Qt's current state: on X11 it arrives later, and the
+  // last form the program activated must win.
+  if (form_.app().activeForm() == &form_) {
+    w->raise();
+    w->activateWindow();
+  }
+}
+
+void QtFormView::userAction(const std::function<void()>& action) {
+  if (closing_) return;
+  RunUserAction(form_.app(), action);
+}
+
+bool QtFormView::userReturn() {
+  // Return on a button clicks it; anywhere else it clicks the form's default button.
+  QWidget* focus = window_->focusWidget();
+  Button* target = nullptr;
+  for (Control* c : form_.controls())
+    if (c->kind() == Kind::Button && focus && widget(*c) == focus) target = static_cast<Button*>(c);
+  if (!target) target = form_.defaultButton();
+  if (!target || !target->enabled() || !target->visible()) return false;
+  userAction([target] { target->userClick(); });
+  return true;
+}
+
+bool QtFormView::isMenuShortcut(const QKeyEvent& key) const {
+  const QKeySequence pressed(key.keyCombination());
+  for (const auto& [item, a] : actions_)
+    if (!a->shortcut().isEmpty() && a->shortcut() == pressed && a->isEnabled() && a->isVisible())
+      return true;
+  return false;
+}
+
+}  // namespace ui

@@ -1,0 +1,53 @@
+#include "ui/qt/qt_views.h"
+
+#include <QDir>
+#include <QPixmap>
+#include <QStringList>
+#include <QWidget>
+
+#include "ui/qt/qt_guard.h"
+#include "ui/qt/qt_text.h"
+
+namespace ui {
+
+QtViews::QtViews(Application& app) {
+  for (Form* f : app.forms()) views_.push_back(std::make_unique<QtFormView>(*f));
+}
+
+QtFormView* QtViews::find(const std::string& formName) const {
+  for (const auto& v : views_)
+    if (v->form().name() == formName) return v.get();
+  return nullptr;
+}
+
+std::vector<std::string> OpenNamed(Application& app, const std::string& names) {
+  std::vector<std::string> unknown;
+  for (const QString& n : ToQt(names).split(',', Qt::SkipEmptyParts)) {
+    const std::string name = FromQt(n.trimmed());
+    if (Form* f = app.findForm(name)) {
+      RunUserAction(app, [f] { f->show(); });
+      continue;
+    }
+    MenuItem* item = nullptr;
+    for (Form* f : app.forms())
+      if (!item) item = f->findMenuItem(name);
+    if (item)
+      RunUserAction(app, [item] { item->userClick(); });
+    else
+      unknown.push_back(name);
+  }
+  return unknown;
+}
+
+std::string GrabVisible(const QtViews& views, const std::string& folder) {
+  const QDir dir(ToQt(folder));
+  if (!dir.exists() && !QDir().mkpath(dir.path())) return "cannot create " + folder;
+  for (const auto& v : views.views()) {
+    if (!v->window()->isVisible()) continue;
+    const QString file = dir.filePath(ToQt(v->form().name()) + ".png");
+    if (!v->window()->grab().save(file)) return "cannot write " + FromQt(file);
+  }
+  return {};
+}
+
+}  // namespace ui

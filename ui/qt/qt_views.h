@@ -1,0 +1,30 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/form.h"
+#include "ui/qt/qt_view.h"
+
+namespace ui {
+
+// A Qt view for every form of the application, made after the program has started.
+class QtViews {
+ public:
+  explicit QtViews(Application& app);
+  QtFormView* find(const std::string& formName) const;
+  const std::vector<std::unique_ptr<QtFormView>>& views() const { return views_; }
+
+ private:
+  std::vector<std::unique_ptr<QtFormView>> views_;
+};
+
+// Opens what a comma-separated list names, as the user would: a form name shows that form, a
+// menu item name runs that item's command. Returns the names that are neither.
+std::vector<std::string> OpenNamed(Application& app, const std::string& names);
+
+// Saves every visible window as FOLDER/FORM.png (client area and menu bar, no frame). Returns
+// an error text, empty on success.
+std::string GrabVisible(const QtViews& views, const std::string& folder);
+
+}  // namespace ui
