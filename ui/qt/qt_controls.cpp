@@ -58,7 +58,7 @@ void QtFormView::buildControls() {
   for (Control* c : form_.controls()) {
     QWidget* w = createWidget(*c);
     w->setObjectName(ToQt(c->name()));
-    w->setFont(MapFont(c->font));
+    w->setFont(MapFont(c->parentFont ? form_.font : c->font));
     w->setGeometry(c->geometry.x, c->geometry.y, c->geometry.w, c->geometry.h);
     widgets_[c] = w;
     syncControl(*c);
@@ -306,7 +306,7 @@ void QtFormView::syncKind(Control& c, QWidget* w) {
         if (static_cast<int>(m.lines().size()) > lines) {
           // An added line is scrolled into view, as a log is read from its end.
           pt->moveCursor(QTextCursor::End);
-          pt->ensureCursorVisible();
+          pt->verticalScrollBar()->setValue(pt->verticalScrollBar()->maximum());
         } else {
           pt->verticalScrollBar()->setValue(scroll);
         }
