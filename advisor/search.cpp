@@ -19,22 +19,7 @@ namespace {
 constexpr std::array<int32_t, 3> kSearchTargets{tgOpportunity, tgHead, tgBody};
 
 // The advisor's own target factors: cuts weigh 0.8 on both, unlike the round's 0.9.
-struct TTargetFactors {
-  double head, body;
-};
-
-TTargetFactors TargetFactors(int32_t target) {
-  switch (target) {
-    case tgHead:
-      return {1.2, 0.8};
-    case tgBody:
-      return {0.8, 1.2};
-    case tgCuts:
-      return {0.8, 0.8};
-    default:
-      return {1.0, 1.0};
-  }
-}
+TTargetFactors AdvisorTargetFactors(int32_t target) { return TargetFactors(target, 0.8); }
 
 // The unrounded maximum weight, unlike the round's fatigue weight, which starts from its whole
 // part.
@@ -210,7 +195,7 @@ class TLineRating {
                           return THits{HitChanceStandard(H, R, Q.SPD, P.AGL, run.K),
                                        HitChanceStandard(H, R, jabSpeedY, P.AGL, run.K)};
                         });
-    oppFactors_ = TargetFactors(opp.target);
+    oppFactors_ = AdvisorTargetFactors(opp.target);
     // The opponent's stun ratio before any penalty reads no target of the candidate.
     const double sY = Ext(oppDamage_.stun) * mY_ * 1.0 * oppFactors_.head;
     rY_ = Ext(sY) / P.CHN;
@@ -222,7 +207,7 @@ class TLineRating {
 
   TRated Rate(int32_t target) {
     const TFighter &P = w_.P, &Q = w_.Q;
-    const TTargetFactors own = TargetFactors(target);
+    const TTargetFactors own = AdvisorTargetFactors(target);
     double kX = 1, kY = 1;
     const double sX = Ext(stunX_) * mX_ * kX * own.head;
     const double rX = Ext(sX) / Q.CHN;
@@ -352,7 +337,7 @@ void KoSearch(const TRun& run, const TTactics& koLine, TAdvice& out) {
         // An all-out line competes with a quarter of its defence.
         const double defence = style == fsAllout ? Ext(w.R.DEF) / 4 : w.R.DEF;
         for (const int32_t target : kSearchTargets) {
-          const double s = Ext(stun) * m * TargetFactors(target).head;
+          const double s = Ext(stun) * m * AdvisorTargetFactors(target).head;
           if (Ext(s) / w.Q.CHN >= 2.5L && defence > out.koBest) {
             out.koBest = defence;
             out.ko = line;
@@ -409,7 +394,7 @@ long double KoStunRatio(const TFighter& advised, const TFighter& opponent, const
   const TRun run(advised, opponent, eOwn, eOpp);
   const TWork w = Prepare(run, line, koLine);
   const double stun = StunDamage(w.P, w.Q, w.R, w.H, eOwn, eOpp);
-  const double s = Ext(stun) * KoMultiplier(line.style) * TargetFactors(line.target).head;
+  const double s = Ext(stun) * KoMultiplier(line.style) * AdvisorTargetFactors(line.target).head;
   return Ext(s) / w.Q.CHN;
 }
 

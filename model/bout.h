@@ -33,6 +33,14 @@ void ApplyStyleEffectsEko(const TFighter& ownBase, const TFighter& oppBase, TFig
                           TFighter& oppEff, const TTactics& ownT, const TTactics& oppT,
                           TTactics& ownEffT, const TTactics& oppEffT);
 
+// ---- Target factors ----------------------------------------------------------------
+struct TTargetFactors {
+  double head = 1, body = 1;
+};
+// Head and body factors of a target; `cuts` is the factor of the cuts target on both (the
+// round uses 0.9, the tactic advisor 0.8).
+TTargetFactors TargetFactors(int32_t target, double cuts);
+
 // ---- The round ---------------------------------------------------------------------
 struct TRoundInput {
   TFighter fighterA, fighterB;

@@ -6,23 +6,6 @@
 
 namespace {
 
-struct TTargetFactors {
-  double head = 1, body = 1;
-};
-
-TTargetFactors TargetFactors(int32_t target) {
-  switch (target) {
-    case tgHead:
-      return {1.2, 0.8};
-    case tgBody:
-      return {0.8, 1.2};
-    case tgCuts:
-      return {0.9, 0.9};
-    default:
-      return {1, 1};
-  }
-}
-
 void ProfileFigures(const TFighter& f, bool professional, TSideResult& out) {
   out.total = static_cast<int>(Round(StatTotal(f)));
   out.apLoss = ApLoss(f.status, out.total, professional);
@@ -214,8 +197,8 @@ TRoundResult ComputeRound(const TRoundInput& in) {
   rB.fatigue = fB;
 
   // Target factors.
-  const TTargetFactors tfA = TargetFactors(effTA.target);
-  const TTargetFactors tfB = TargetFactors(effTB.target);
+  const TTargetFactors tfA = TargetFactors(effTA.target, 0.9);
+  const TTargetFactors tfB = TargetFactors(effTB.target, 0.9);
   const double headA = tfA.head, bodyA = tfA.body, headB = tfB.head, bodyB = tfB.body;
 
   // The damage check boxes.
@@ -311,4 +294,17 @@ TRoundResult ComputeRound(const TRoundInput& in) {
   res.preparedA = A;
   res.preparedB = B;
   return res;
+}
+
+TTargetFactors TargetFactors(int32_t target, double cuts) {
+  switch (target) {
+    case tgHead:
+      return {1.2, 0.8};
+    case tgBody:
+      return {0.8, 1.2};
+    case tgCuts:
+      return {cuts, cuts};
+    default:
+      return {1, 1};
+  }
 }
