@@ -17,5 +17,5 @@ ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build/asan --output-on-failure -j"$
 ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build/asan --output-on-failure -j"$JOBS" -L gui
 
 if [ -x fuzz/run.sh ] && command -v clang++ >/dev/null; then
-  FUZZ_SECONDS=${FUZZ_SECONDS:-15} sh fuzz/run.sh
+  sh fuzz/run.sh "${FUZZ_SECONDS:-15}"
 fi

@@ -38,6 +38,15 @@ void SetTextColor(QWidget* w, QPalette::ColorRole role, Color c) {
   w->setPalette(p);
 }
 
+// Buttons fill with the style's button grey unless told to use the window role.
+void FillWithFormColour(QWidget* w, Color formColor) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, ToQColor(formColor));
+  w->setPalette(p);
+  w->setBackgroundRole(QPalette::Window);
+  w->setAutoFillBackground(true);
+}
+
 QPixmap ToPixmap(const Picture& pic) {
   if (pic.empty() || pic.rgb.size() < static_cast<std::size_t>(pic.width) * pic.height * 3)
     return {};
@@ -89,12 +98,12 @@ QWidget* QtFormView::createWidget(Control& c) {
     case Kind::CheckBox: {
       auto* w = new QCheckBox(ToQt(static_cast<CheckBox&>(c).caption()), client_);
       // Filled with the form's colour, so the caption stays legible over a picture.
-      w->setAutoFillBackground(true);
+      FillWithFormColour(w, form_.color);
       return w;
     }
     case Kind::RadioButton: {
       auto* w = new QRadioButton(ToQt(static_cast<RadioButton&>(c).caption()), client_);
-      w->setAutoFillBackground(true);
+      FillWithFormColour(w, form_.color);
       // Groups are the control layer's, not the parent widget's.
       w->setAutoExclusive(false);
       return w;
