@@ -12,13 +12,13 @@ namespace {
 // A file beyond this is refused rather than read whole into memory (8 million entries).
 constexpr std::uint64_t kMaxArchiveSize = std::uint64_t{1} << 30;
 
-ui::FileDialogSpec ArchiveDialog(Program& prog, const char* title) {
-  ui::FileDialogSpec spec;
-  spec.title = title;
-  spec.filter = kArchiveFilter;
-  spec.initialFolder = prog.LastFolder;
-  spec.hideReadOnly = true;
-  return spec;
+ui::FileDialogOptions ArchiveDialog(Program& prog, const char* title) {
+  ui::FileDialogOptions options;
+  options.title = title;
+  options.filter = kArchiveFilter;
+  options.initialFolder = prog.LastFolder;
+  options.hideReadOnly = true;
+  return options;
 }
 
 void ArchiveOpened(Tfrmmain& form) {
@@ -41,10 +41,10 @@ void AddFighter(Tfrmmain& form, int side) {
 }  // namespace
 
 void Tfrmmain::NewFighterArchive1Click() {
-  ui::FileDialogSpec spec = ArchiveDialog(prog, "New Fighter Archive");
-  spec.overwritePrompt = true;
+  ui::FileDialogOptions options = ArchiveDialog(prog, "New Fighter Archive");
+  options.overwritePrompt = true;
   std::string chosen;
-  if (!prog.platform.saveDialog(spec, chosen)) return;
+  if (!prog.platform.saveDialog(options, chosen)) return;
   const std::string name = ChangeExtension(chosen, kArchiveExtension);
   prog.LastFolder = FolderOf(name);
   prog.frmarchive->CloseArchive();
@@ -57,11 +57,11 @@ void Tfrmmain::NewFighterArchive1Click() {
 }
 
 void Tfrmmain::LoadFighterArchive1Click() {
-  ui::FileDialogSpec spec = ArchiveDialog(prog, "Open Fighter Archive");
-  spec.fileMustExist = true;
-  spec.pathMustExist = true;
+  ui::FileDialogOptions options = ArchiveDialog(prog, "Open Fighter Archive");
+  options.fileMustExist = true;
+  options.pathMustExist = true;
   std::string name;
-  if (!prog.platform.openDialog(spec, name)) return;
+  if (!prog.platform.openDialog(options, name)) return;
   prog.LastFolder = FolderOf(name);
   prog.frmarchive->CloseArchive();
   // Compared with case: ".FTA" is refused too.

@@ -56,15 +56,15 @@ void Tfrmmain::LoadDefaultBackground() {
 }
 
 void Tfrmmain::Load3Click() {
-  ui::FileDialogSpec spec;
-  spec.title = "Open Background";
-  spec.filter = "Jpeg (*.jpg)|*.jpg|Bitmap (*.bmp)|*.bmp|All Files (*.*)|*.*";
-  spec.initialFolder = prog.LastFolder;
-  spec.fileMustExist = true;
-  spec.pathMustExist = true;
-  spec.hideReadOnly = true;
+  ui::FileDialogOptions options;
+  options.title = "Open Background";
+  options.filter = "Jpeg (*.jpg)|*.jpg|Bitmap (*.bmp)|*.bmp|All Files (*.*)|*.*";
+  options.initialFolder = prog.LastFolder;
+  options.fileMustExist = true;
+  options.pathMustExist = true;
+  options.hideReadOnly = true;
   std::string name;
-  if (!prog.platform.pictureDialog(spec, name)) return;
+  if (!prog.platform.pictureDialog(options, name)) return;
   // Named before it is loaded: a picture that fails to load can still be made the default.
   prog.BackgroundPath = name;
   prog.LastFolder = FolderOf(name);

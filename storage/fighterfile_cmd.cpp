@@ -13,14 +13,14 @@ std::string SideLetter(int side) { return side == 1 ? "A" : "B"; }
 
 void SaveFighter(Tfrmmain& form, int side) {
   Program& prog = form.prog;
-  ui::FileDialogSpec spec;
-  spec.title = "Save Fighter " + SideLetter(side);
-  spec.filter = kFighterFilter;
-  spec.initialFolder = prog.LastFolder;
-  spec.overwritePrompt = true;
-  spec.hideReadOnly = true;
+  ui::FileDialogOptions options;
+  options.title = "Save Fighter " + SideLetter(side);
+  options.filter = kFighterFilter;
+  options.initialFolder = prog.LastFolder;
+  options.overwritePrompt = true;
+  options.hideReadOnly = true;
   std::string chosen;
-  if (!prog.platform.saveDialog(spec, chosen)) return;
+  if (!prog.platform.saveDialog(options, chosen)) return;
   const std::string name = ChangeExtension(chosen, kFighterExtension);
   prog.LastFolder = FolderOf(name);
   // Every field is read before the file is touched: a bad field leaves the file as it was.
@@ -33,15 +33,15 @@ void SaveFighter(Tfrmmain& form, int side) {
 
 void LoadFighter(Tfrmmain& form, int side) {
   Program& prog = form.prog;
-  ui::FileDialogSpec spec;
-  spec.title = "Open Fighter " + SideLetter(side);
-  spec.filter = kFighterFilter;
-  spec.initialFolder = prog.LastFolder;
-  spec.fileMustExist = true;
-  spec.pathMustExist = true;
-  spec.hideReadOnly = true;
+  ui::FileDialogOptions options;
+  options.title = "Open Fighter " + SideLetter(side);
+  options.filter = kFighterFilter;
+  options.initialFolder = prog.LastFolder;
+  options.fileMustExist = true;
+  options.pathMustExist = true;
+  options.hideReadOnly = true;
   std::string name;
-  if (!prog.platform.openDialog(spec, name)) return;
+  if (!prog.platform.openDialog(options, name)) return;
   prog.LastFolder = FolderOf(name);
 
   std::uint64_t size = 0;

@@ -14,7 +14,7 @@ struct Picture {
 };
 
 // What a file dialog asks for. `filter` uses the "Text|*.ext|Text|*.ext" form.
-struct FileDialogSpec {
+struct FileDialogOptions {
   std::string title;
   std::string filter;
   std::string initialFolder;
@@ -32,9 +32,9 @@ class Platform {
   // Modal message box with one OK button.
   virtual void showMessage(const std::string& caption, const std::string& text) = 0;
   // File dialogs: true and the chosen path, or false when cancelled.
-  virtual bool openDialog(const FileDialogSpec& spec, std::string& path) = 0;
-  virtual bool saveDialog(const FileDialogSpec& spec, std::string& path) = 0;
-  virtual bool pictureDialog(const FileDialogSpec& spec, std::string& path) = 0;
+  virtual bool openDialog(const FileDialogOptions& options, std::string& path) = 0;
+  virtual bool saveDialog(const FileDialogOptions& options, std::string& path) = 0;
+  virtual bool pictureDialog(const FileDialogOptions& options, std::string& path) = 0;
   // One-line input box; Cancel gives back `initial`.
   virtual std::string inputBox(const std::string& caption, const std::string& prompt,
                                const std::string& initial) = 0;

@@ -44,9 +44,9 @@ class Recording : public ui::Platform {
   void showMessage(const std::string&, const std::string& text) override {
     messages.push_back(text);
   }
-  bool openDialog(const ui::FileDialogSpec&, std::string&) override { return Unexpected(); }
-  bool saveDialog(const ui::FileDialogSpec&, std::string&) override { return Unexpected(); }
-  bool pictureDialog(const ui::FileDialogSpec&, std::string&) override { return Unexpected(); }
+  bool openDialog(const ui::FileDialogOptions&, std::string&) override { return Unexpected(); }
+  bool saveDialog(const ui::FileDialogOptions&, std::string&) override { return Unexpected(); }
+  bool pictureDialog(const ui::FileDialogOptions&, std::string&) override { return Unexpected(); }
   std::string inputBox(const std::string&, const std::string&, const std::string& s) override {
     Unexpected();
     return s;

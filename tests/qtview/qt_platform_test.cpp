@@ -109,13 +109,13 @@ TEST(QtPlatform, FileDialogsTakeTitleFilterFolderAndOptions) {
                         {"save", true, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ui::FileDialogSpec spec;
-    spec.title = "Load Fighter";
-    spec.filter = "Fighter (*.ftr)|*.ftr|All Files (*.*)|*.*";
-    spec.initialFolder = folder.path().toStdString();
-    spec.overwritePrompt = c.overwritePrompt;
-    spec.fileMustExist = c.mustExist;
-    spec.defaultExt = "ftr";
+    ui::FileDialogOptions options;
+    options.title = "Load Fighter";
+    options.filter = "Fighter (*.ftr)|*.ftr|All Files (*.*)|*.*";
+    options.initialFolder = folder.path().toStdString();
+    options.overwritePrompt = c.overwritePrompt;
+    options.fileMustExist = c.mustExist;
+    options.defaultExt = "ftr";
     // Saving to a new name: an existing one would bring up the overwrite question.
     const QString chosen = QDir(folder.path()).filePath(c.save ? "new.ftr" : "joe.ftr");
     if (c.mustExist) {
@@ -142,7 +142,7 @@ TEST(QtPlatform, FileDialogsTakeTitleFilterFolderAndOptions) {
     });
     std::string path;
     ui::QtPlatform platform;
-    const bool ok = c.save ? platform.saveDialog(spec, path) : platform.openDialog(spec, path);
+    const bool ok = c.save ? platform.saveDialog(options, path) : platform.openDialog(options, path);
     EXPECT_TRUE(ok);
     EXPECT_EQ(QFileInfo(QString::fromStdString(path)).absoluteFilePath(),
               QFileInfo(chosen).absoluteFilePath());

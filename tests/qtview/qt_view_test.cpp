@@ -56,16 +56,16 @@ class RecordingPlatform : public ui::QtPlatform {
   void showMessage(const std::string& caption, const std::string& text) override {
     messages.push_back({caption, text});
   }
-  bool openDialog(const ui::FileDialogSpec& spec, std::string&) override {
-    ADD_FAILURE() << "unexpected open dialog " << spec.title;
+  bool openDialog(const ui::FileDialogOptions& options, std::string&) override {
+    ADD_FAILURE() << "unexpected open dialog " << options.title;
     return false;
   }
-  bool saveDialog(const ui::FileDialogSpec& spec, std::string&) override {
-    ADD_FAILURE() << "unexpected save dialog " << spec.title;
+  bool saveDialog(const ui::FileDialogOptions& options, std::string&) override {
+    ADD_FAILURE() << "unexpected save dialog " << options.title;
     return false;
   }
-  bool pictureDialog(const ui::FileDialogSpec& spec, std::string&) override {
-    ADD_FAILURE() << "unexpected picture dialog " << spec.title;
+  bool pictureDialog(const ui::FileDialogOptions& options, std::string&) override {
+    ADD_FAILURE() << "unexpected picture dialog " << options.title;
     return false;
   }
   std::string inputBox(const std::string& caption, const std::string&,

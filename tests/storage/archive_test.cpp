@@ -68,9 +68,9 @@ TEST_F(ArchiveTest, NewArchiveIsAnEmptyFileShownInTheWindow) {
 
   const auto& d = platform->dialogs().back();
   EXPECT_EQ(d.kind, "save");
-  EXPECT_EQ(d.spec.title, "New Fighter Archive");
-  EXPECT_EQ(d.spec.filter, "Fighter Archive (*.fta)|*.fta|All Files (*.*)|*.*");
-  EXPECT_TRUE(d.spec.overwritePrompt);
+  EXPECT_EQ(d.options.title, "New Fighter Archive");
+  EXPECT_EQ(d.options.filter, "Fighter Archive (*.fta)|*.fta|All Files (*.*)|*.*");
+  EXPECT_TRUE(d.options.overwritePrompt);
 
   // Load with nothing selected does nothing.
   const auto before = Snapshot();
@@ -96,7 +96,7 @@ TEST_F(ArchiveTest, AddsAppendInOrderAndRewriteTheFile) {
 
   const auto& d = platform->dialogs().back();
   EXPECT_EQ(d.kind, "input");
-  EXPECT_EQ(d.spec.title, "Fighter Name");
+  EXPECT_EQ(d.options.title, "Fighter Name");
   EXPECT_EQ(d.prompt, "Enter Fighter Names:");
 }
 
@@ -126,7 +126,7 @@ TEST_F(ArchiveTest, IncompleteRecordIsNotReadAndTheNextAddCompletesTheFile) {
   Add(2, "Three");
   EXPECT_EQ(ReadBytes(Path("old.fta")).size(), 384u);
   EXPECT_EQ(Entries(Path("old.fta"))[1], two[1]);
-  EXPECT_EQ(platform->dialogs()[platform->dialogs().size() - 2].spec.title, "Open Fighter Archive");
+  EXPECT_EQ(platform->dialogs()[platform->dialogs().size() - 2].options.title, "Open Fighter Archive");
 }
 
 TEST_F(ArchiveTest, EmptyArchiveFileOpensAndGrowsByOneEntry) {

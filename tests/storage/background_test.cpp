@@ -41,9 +41,9 @@ TEST_F(BackgroundTest, DefaultPictureIsShownAtTheNextStartUntilRemoved) {
   EXPECT_EQ(prog->LastFolder, dir.path() + "/");
   const auto& d = platform->dialogs().back();
   EXPECT_EQ(d.kind, "picture");
-  EXPECT_EQ(d.spec.title, "Open Background");
-  EXPECT_EQ(d.spec.filter, "Jpeg (*.jpg)|*.jpg|Bitmap (*.bmp)|*.bmp|All Files (*.*)|*.*");
-  EXPECT_TRUE(d.spec.fileMustExist);
+  EXPECT_EQ(d.options.title, "Open Background");
+  EXPECT_EQ(d.options.filter, "Jpeg (*.jpg)|*.jpg|Bitmap (*.bmp)|*.bmp|All Files (*.*)|*.*");
+  EXPECT_TRUE(d.options.fileMustExist);
 
   Menu(m->SetAsDefault1);
   EXPECT_EQ(Settings(), jpeg + "\r\n");

@@ -52,11 +52,11 @@ TEST_F(StorageTest, SaveWritesTheDefaultFighterRecord) {
 
   const auto& d = platform->dialogs().back();
   EXPECT_EQ(d.kind, "save");
-  EXPECT_EQ(d.spec.title, "Save Fighter A");
-  EXPECT_EQ(d.spec.filter, "Fighter (*.ftr)|*.ftr|All Files (*.*)|*.*");
-  EXPECT_EQ(d.spec.initialFolder, dir.path());
-  EXPECT_TRUE(d.spec.overwritePrompt);
-  EXPECT_TRUE(d.spec.hideReadOnly);
+  EXPECT_EQ(d.options.title, "Save Fighter A");
+  EXPECT_EQ(d.options.filter, "Fighter (*.ftr)|*.ftr|All Files (*.*)|*.*");
+  EXPECT_EQ(d.options.initialFolder, dir.path());
+  EXPECT_TRUE(d.options.overwritePrompt);
+  EXPECT_TRUE(d.options.hideReadOnly);
 }
 
 TEST_F(StorageTest, SaveNamesTakeTheFighterExtension) {
@@ -68,7 +68,7 @@ TEST_F(StorageTest, SaveNamesTakeTheFighterExtension) {
   }
   std::set<std::string> want(std::begin(written), std::end(written));
   EXPECT_EQ(dir.Names(), want);
-  EXPECT_EQ(platform->dialogs().back().spec.title, "Save Fighter B");
+  EXPECT_EQ(platform->dialogs().back().options.title, "Save Fighter B");
 }
 
 TEST_F(StorageTest, CancelledDialogsChangeNothing) {
@@ -101,9 +101,9 @@ TEST_F(StorageTest, SaveThenLoadIntoTheOtherSide) {
             (std::vector<std::string>{"14", "12", "10", "0", "13", "15", "5", "0", "6", "0", "0"}));
   const auto& d = platform->dialogs().back();
   EXPECT_EQ(d.kind, "open");
-  EXPECT_EQ(d.spec.title, "Open Fighter B");
-  EXPECT_TRUE(d.spec.fileMustExist);
-  EXPECT_TRUE(d.spec.pathMustExist);
+  EXPECT_EQ(d.options.title, "Open Fighter B");
+  EXPECT_TRUE(d.options.fileMustExist);
+  EXPECT_TRUE(d.options.pathMustExist);
 }
 
 // Cut "normal" and build "normal" differ from the defaults only in the lists, which raise

@@ -16,9 +16,9 @@ void HeadlessPlatform::showMessage(const std::string& caption, const std::string
   messages_.push_back({caption, text});
 }
 
-bool HeadlessPlatform::fileDialog(AnswerKind kind, const char* name, const FileDialogSpec& spec,
+bool HeadlessPlatform::fileDialog(AnswerKind kind, const char* name, const FileDialogOptions& options,
                                   std::string& path) {
-  dialogs_.push_back({name, spec, ""});
+  dialogs_.push_back({name, options, ""});
   if (answers_.empty()) return false;
   Answer a = answers_.front();
   answers_.pop_front();
@@ -27,21 +27,21 @@ bool HeadlessPlatform::fileDialog(AnswerKind kind, const char* name, const FileD
   return true;
 }
 
-bool HeadlessPlatform::openDialog(const FileDialogSpec& spec, std::string& path) {
-  return fileDialog(AnswerKind::Open, "open", spec, path);
+bool HeadlessPlatform::openDialog(const FileDialogOptions& options, std::string& path) {
+  return fileDialog(AnswerKind::Open, "open", options, path);
 }
-bool HeadlessPlatform::saveDialog(const FileDialogSpec& spec, std::string& path) {
-  return fileDialog(AnswerKind::Save, "save", spec, path);
+bool HeadlessPlatform::saveDialog(const FileDialogOptions& options, std::string& path) {
+  return fileDialog(AnswerKind::Save, "save", options, path);
 }
-bool HeadlessPlatform::pictureDialog(const FileDialogSpec& spec, std::string& path) {
-  return fileDialog(AnswerKind::Picture, "picture", spec, path);
+bool HeadlessPlatform::pictureDialog(const FileDialogOptions& options, std::string& path) {
+  return fileDialog(AnswerKind::Picture, "picture", options, path);
 }
 
 std::string HeadlessPlatform::inputBox(const std::string& caption, const std::string& prompt,
                                        const std::string& initial) {
-  FileDialogSpec spec;
-  spec.title = caption;
-  dialogs_.push_back({"input", spec, prompt});
+  FileDialogOptions options;
+  options.title = caption;
+  dialogs_.push_back({"input", options, prompt});
   if (answers_.empty()) return initial;
   Answer a = answers_.front();
   answers_.pop_front();

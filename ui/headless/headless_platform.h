@@ -23,7 +23,7 @@ class HeadlessPlatform : public Platform {
   };
   struct DialogRecord {
     std::string kind;  // "open", "save", "picture", "input"
-    FileDialogSpec spec;
+    FileDialogOptions options;
     std::string prompt;
   };
 
@@ -36,16 +36,16 @@ class HeadlessPlatform : public Platform {
   std::string folder;  // the current folder; empty = the process's
 
   void showMessage(const std::string& caption, const std::string& text) override;
-  bool openDialog(const FileDialogSpec& spec, std::string& path) override;
-  bool saveDialog(const FileDialogSpec& spec, std::string& path) override;
-  bool pictureDialog(const FileDialogSpec& spec, std::string& path) override;
+  bool openDialog(const FileDialogOptions& options, std::string& path) override;
+  bool saveDialog(const FileDialogOptions& options, std::string& path) override;
+  bool pictureDialog(const FileDialogOptions& options, std::string& path) override;
   std::string inputBox(const std::string& caption, const std::string& prompt,
                        const std::string& initial) override;
   bool loadPicture(const std::string& path, Picture& out, std::string& error) override;
   std::string currentFolder() override;
 
  private:
-  bool fileDialog(AnswerKind kind, const char* name, const FileDialogSpec& spec,
+  bool fileDialog(AnswerKind kind, const char* name, const FileDialogOptions& options,
                   std::string& path);
   std::deque<Answer> answers_;
   std::vector<Message> messages_;

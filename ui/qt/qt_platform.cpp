@@ -25,35 +25,35 @@ void QtPlatform::showMessage(const std::string& caption, const std::string& text
   box.exec();
 }
 
-bool QtPlatform::fileDialog(FileMode mode, const FileDialogSpec& spec, std::string& path) {
-  QFileDialog dialog(DialogParent(), ToQt(spec.title), ToQt(spec.initialFolder),
-                     QtFileFilter(spec.filter));
+bool QtPlatform::fileDialog(FileMode mode, const FileDialogOptions& options, std::string& path) {
+  QFileDialog dialog(DialogParent(), ToQt(options.title), ToQt(options.initialFolder),
+                     QtFileFilter(options.filter));
   // Qt's own dialog behaves the same on every desktop and under a virtual display.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   if (mode == FileMode::Save) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !spec.overwritePrompt);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.overwritePrompt);
   } else {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(spec.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setFileMode(options.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   }
-  if (!spec.defaultExt.empty()) dialog.setDefaultSuffix(ToQt(spec.defaultExt));
+  if (!options.defaultExt.empty()) dialog.setDefaultSuffix(ToQt(options.defaultExt));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   path = FromQt(QDir::toNativeSeparators(dialog.selectedFiles().first()));
   return true;
 }
 
-bool QtPlatform::openDialog(const FileDialogSpec& spec, std::string& path) {
-  return fileDialog(FileMode::Open, spec, path);
+bool QtPlatform::openDialog(const FileDialogOptions& options, std::string& path) {
+  return fileDialog(FileMode::Open, options, path);
 }
 
-bool QtPlatform::saveDialog(const FileDialogSpec& spec, std::string& path) {
-  return fileDialog(FileMode::Save, spec, path);
+bool QtPlatform::saveDialog(const FileDialogOptions& options, std::string& path) {
+  return fileDialog(FileMode::Save, options, path);
 }
 
-bool QtPlatform::pictureDialog(const FileDialogSpec& spec, std::string& path) {
-  return fileDialog(FileMode::Open, spec, path);
+bool QtPlatform::pictureDialog(const FileDialogOptions& options, std::string& path) {
+  return fileDialog(FileMode::Open, options, path);
 }
 
 std::string QtPlatform::inputBox(const std::string& caption, const std::string& prompt,

@@ -11,9 +11,9 @@ namespace ui {
 class QtPlatform : public Platform {
  public:
   void showMessage(const std::string& caption, const std::string& text) override;
-  bool openDialog(const FileDialogSpec& spec, std::string& path) override;
-  bool saveDialog(const FileDialogSpec& spec, std::string& path) override;
-  bool pictureDialog(const FileDialogSpec& spec, std::string& path) override;
+  bool openDialog(const FileDialogOptions& options, std::string& path) override;
+  bool saveDialog(const FileDialogOptions& options, std::string& path) override;
+  bool pictureDialog(const FileDialogOptions& options, std::string& path) override;
   std::string inputBox(const std::string& caption, const std::string& prompt,
                        const std::string& initial) override;
   bool loadPicture(const std::string& path, Picture& out, std::string& error) override;
@@ -21,7 +21,7 @@ class QtPlatform : public Platform {
 
  private:
   enum class FileMode { Open, Save };
-  bool fileDialog(FileMode mode, const FileDialogSpec& spec, std::string& path);
+  bool fileDialog(FileMode mode, const FileDialogOptions& options, std::string& path);
 };
 
 }  // namespace ui
