@@ -132,7 +132,9 @@ TEST_F(Commands, TransparencyTogglesFiveWindowsAndTwiceLeavesAllOpaque) {
   for (const Expect& e : on) {
     SCOPED_TRACE(e.form->name());
     EXPECT_EQ(e.form->alphaBlend(), e.on);
-    if (e.on) EXPECT_EQ(e.form->alphaBlendValue(), e.value);
+    if (e.on) {
+      EXPECT_EQ(e.form->alphaBlendValue(), e.value);
+    }
   }
   Menu(m->Transparency1);
   EXPECT_FALSE(m->Transparency1->checked());
