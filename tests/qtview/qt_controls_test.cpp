@@ -2,6 +2,8 @@
 // program's changes.
 #include <gtest/gtest.h>
 
+#include "tests/qtview/qt_environment.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -20,22 +22,6 @@
 #include "ui/qt/qt_view.h"
 
 namespace {
-
-class QtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    app_ = std::make_unique<QApplication>(argc_, argv_);
-  }
-  void TearDown() override { app_.reset(); }
-
- private:
-  int argc_ = 1;
-  char name_[20] = "qt_controls_test";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QApplication> app_;
-};
-const auto* const kQtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 // Records message boxes; no test here asks for a dialog.
 class Recording : public ui::Platform {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/qtview/qt_environment.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -19,22 +21,6 @@
 #include "ui/qt/qt_text.h"
 
 namespace {
-
-class QtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    app_ = std::make_unique<QApplication>(argc_, argv_);
-  }
-  void TearDown() override { app_.reset(); }
-
- private:
-  int argc_ = 1;
-  char name_[20] = "qt_platform_test";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QApplication> app_;
-};
-const auto* const kQtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 // Runs `inspect` on the modal dialog once it is up; the inspection must close it. A dialog it
 // leaves open, or any further dialog, is rejected and fails the test instead of hanging it.

@@ -2,6 +2,8 @@
 // window commands, each entering the control layer once.
 #include <gtest/gtest.h>
 
+#include "tests/qtview/qt_environment.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -26,22 +28,6 @@
 #include "ui/qt/qt_views.h"
 
 namespace {
-
-class QtEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    app_ = std::make_unique<QApplication>(argc_, argv_);
-  }
-  void TearDown() override { app_.reset(); }
-
- private:
-  int argc_ = 1;
-  char name_[16] = "qt_view_test";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QApplication> app_;
-};
-const auto* const kQtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 // Qt's platform with every dialog replaced: message boxes are recorded, and a file or input
 // dialog fails the test, as none of these tests asks for one.
