@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/model/model_fixtures.h"
+
 #include <algorithm>
 #include <cstring>
 #include <random>
@@ -12,13 +14,6 @@
 #include "model/numbers.h"
 
 namespace {
-
-TFighter DefaultFighter() {
-  TFighter f;
-  f.STR = 14, f.SPD = 12, f.CHN = 10, f.KP = 0, f.AGL = 13, f.CON = 15, f.HGT = 5;
-  f.cut = 1, f.build = 3, f.rating = 0, f.status = 0;
-  return f;
-}
 
 TFighter StrongFighter() {
   TFighter f;

@@ -1,35 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "tests/model/model_fixtures.h"
+
 #include "model/bout.h"
 
 namespace {
-
-// The main window's start-up fighter and tactics.
-TFighter DefaultFighter() {
-  TFighter f;
-  f.STR = 14;
-  f.SPD = 12;
-  f.CHN = 10;
-  f.KP = 0;
-  f.AGL = 13;
-  f.CON = 15;
-  f.HGT = 5;
-  f.cut = 1;
-  f.build = 3;
-  return f;
-}
-
-TTactics Tactics(double agg, double pow, double def, int32_t style = fsStraight,
-                 int32_t target = tgOpportunity) {
-  TTactics t;
-  t.AGG = agg;
-  t.POW = pow;
-  t.DEF = def;
-  t.REST = 20 - agg - pow - def;
-  t.style = style;
-  t.target = target;
-  return t;
-}
 
 TRoundInput StartUp() {
   TRoundInput in;

@@ -2,25 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/model/model_fixtures.h"
+
 #include <bit>
 #include <cstdint>
 #include <cstring>
 
 namespace {
-
-TFighter DefaultFighter() {
-  TFighter f;
-  f.STR = 14;
-  f.SPD = 12;
-  f.CHN = 10;
-  f.KP = 0;
-  f.AGL = 13;
-  f.CON = 15;
-  f.HGT = 5;
-  f.cut = 1;    // "low"
-  f.build = 3;  // "very heavy"
-  return f;
-}
 
 uint64_t ReadLE(const unsigned char* p, int width) {
   uint64_t v = 0;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/model/model_fixtures.h"
+
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -10,13 +12,6 @@
 #include "model/errors.h"
 
 namespace {
-
-TFighter DefaultFighter() {
-  TFighter f;
-  f.STR = 14, f.SPD = 12, f.CHN = 10, f.KP = 0, f.AGL = 13, f.CON = 15, f.HGT = 5;
-  f.cut = 1, f.build = 3, f.rating = 0, f.status = 0;
-  return f;
-}
 
 void PutDouble(std::vector<unsigned char>& b, std::size_t at, double v) {
   std::uint64_t bits;
