@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,16 +11,23 @@
 #include "app/program.h"
 #include "ui/headless/headless_platform.h"
 
-// A started program on the headless platform. A test fails on any message box it did not
-// take itself.
+// A started program on the headless platform, with an empty start folder of its own. A test
+// fails on any message box it did not take itself.
 class AppTest : public ::testing::Test {
  protected:
   ui::HeadlessPlatform platform;
   Program prog{platform, {}};
   Tfrmmain* m = nullptr;
   Tfrmdecision* dc = nullptr;
+  std::filesystem::path folder;
 
   void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder = std::filesystem::path(::testing::TempDir()) /
+             (std::string("pugnet_") + info->test_suite_name() + "_" + info->name());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    platform.folder = folder.string();
     prog.start();
     m = prog.frmmain.get();
     dc = prog.frmdecision.get();
@@ -27,6 +35,7 @@ class AppTest : public ::testing::Test {
   void TearDown() override {
     for (const auto& msg : platform.takeMessages())
       ADD_FAILURE() << "unexpected message box: " << msg.text;
+    std::filesystem::remove_all(folder);
   }
 
   // A user action, entering through the guard as the views do.
