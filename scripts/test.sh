@@ -1,21 +1,39 @@
 #!/bin/sh
 # Builds and runs every test twice: a normal build with warnings as errors, then one under
-# AddressSanitizer and UndefinedBehaviorSanitizer. Then the fuzz targets run briefly.
+# AddressSanitizer and UndefinedBehaviorSanitizer. Then the fuzz targets run briefly. The
+# last line sums up every CTest run.
 set -e
 cd "$(dirname "$0")/.."
 JOBS=${JOBS:-2}
+LOGS=$(mktemp -d)
+trap 'rm -rf "$LOGS"' EXIT
+
+# Runs ctest, keeping its output for the summary; fails when ctest fails.
+run_ctest() {
+  log="$LOGS/$(date +%s%N).log"
+  status=0
+  ctest "$@" --output-on-failure -j"$JOBS" >"$log" 2>&1 || status=$?
+  cat "$log"
+  return $status
+}
 
 cmake -S . -B build/ci -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPUG_WERROR=ON
 cmake --build build/ci -j"$JOBS"
-ctest --test-dir build/ci --output-on-failure -j"$JOBS"
+run_ctest --test-dir build/ci
 
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DPUG_WERROR=ON -DPUG_SANITIZE=ON -DPUG_BUILD_BENCH=OFF
 cmake --build build/asan -j"$JOBS"
 export UBSAN_OPTIONS=print_stacktrace=1
-ASAN_OPTIONS=detect_leaks=1 ctest --test-dir build/asan --output-on-failure -j"$JOBS" -LE gui
+ASAN_OPTIONS=detect_leaks=1 run_ctest --test-dir build/asan -LE gui
 # Qt's font and platform libraries keep caches until exit that LeakSanitizer would report.
-ASAN_OPTIONS=detect_leaks=0 ctest --test-dir build/asan --output-on-failure -j"$JOBS" -L gui
+ASAN_OPTIONS=detect_leaks=0 run_ctest --test-dir build/asan -L gui
 
 if [ -x fuzz/run.sh ] && command -v clang++ >/dev/null; then
   sh fuzz/run.sh "${FUZZ_SECONDS:-15}"
 fi
+
+cat "$LOGS"/*.log | awk '
+  /tests passed, [0-9]+ tests failed out of [0-9]+/ {
+    failed += $4; total += $NF
+  }
+  END { printf "%d passed, %d failed\n", total - failed, failed }'
