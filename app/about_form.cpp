@@ -15,8 +15,7 @@ Tfrmabout::Tfrmabout(Program& p)
   Memo1.font.family = "Trebuchet MS";
   Memo1.font.pointSize = 9;
   Memo1.parentFont = false;
-  Memo1.setLines({"", kApplicationTitle, "",
-                  "Works out a Pugnet round before it is fought:",
+  Memo1.setLines({"", kApplicationTitle, "", "Works out a Pugnet round before it is fought:",
                   "fatigue, damage, stun, cuts, punches and the decision.", "",
                   "Original calculator by Varnel.", "For the players of the Pugnet league."});
 }

@@ -55,9 +55,9 @@ void Tfrmmain::RulesSelection(ui::MenuItem& item) {
 void Tfrmmain::Transparency1Click() {
   Transparency1->setChecked(!Transparency1->checked());
   const bool on = Transparency1->checked();
-  for (ui::Form* f : std::initializer_list<ui::Form*>{
-           this, prog.frmdecision.get(), prog.frmadvisor.get(), prog.frmkpscout.get(),
-           prog.frmround.get()})
+  for (ui::Form* f :
+       std::initializer_list<ui::Form*>{this, prog.frmdecision.get(), prog.frmadvisor.get(),
+                                        prog.frmkpscout.get(), prog.frmround.get()})
     f->setAlphaBlend(on);
 }
 

@@ -73,22 +73,22 @@ FighterControls::FighterControls(ui::Form* f, int s)
               "52"),
       lblpunches(f, "lblpunches" + std::to_string(s), At(392, s == 1 ? 328 : 344, 220, 13),
                  "28 of 54 - 8 pp, 12 jabs, 8 rights - 80 points") {
-  ui::Edit* typed[] = {&txtstr, &txtspd, &txtchn, &txtkp, &txtagl, &txtcon, &txthgt,
-                       &txtrating, &txtstatus, &txtagg, &txtpow, &txtdef};
+  ui::Edit* typed[] = {&txtstr, &txtspd,    &txtchn,    &txtkp,  &txtagl, &txtcon,
+                       &txthgt, &txtrating, &txtstatus, &txtagg, &txtpow, &txtdef};
   for (ui::Edit* e : typed) e->maxLength = 2;
   txtend.maxLength = 5;
   for (ui::Edit* e : {&txtstr, &txtspd, &txtagl, &txtchn, &txtagg, &txtpow}) ShowHint(*e, "0.00");
   ShowHint(txtend, "150");
 
   // Keyboard order of the inputs: Fighter A's 18, then Fighter B's.
-  ui::Control* order[] = {&txtstr, &txtspd,    &txtchn,    &txtkp,  &txtagl,   &txtcon,
-                          &txthgt, &cmbcut,    &cmbbuild,  &txtrating, &txtstatus, &txtagg,
-                          &txtpow, &txtdef,    &cmbstyle,  &cmbtarget, &txtend,    &chkcheat};
+  ui::Control* order[] = {&txtstr, &txtspd, &txtchn,   &txtkp,     &txtagl,    &txtcon,
+                          &txthgt, &cmbcut, &cmbbuild, &txtrating, &txtstatus, &txtagg,
+                          &txtpow, &txtdef, &cmbstyle, &cmbtarget, &txtend,    &chkcheat};
   int tab = (s - 1) * 18;
   for (ui::Control* c : order) c->tabOrder = tab++;
 
-  for (ui::Edit* e : {&txttotal, &txtwgtmax, &txtwgtmin, &txtwgtnr, &txtaploss, &txtenddam,
-                      &txtfat, &txtaftrnd, &txtstundam, &txthitp})
+  for (ui::Edit* e : {&txttotal, &txtwgtmax, &txtwgtmin, &txtwgtnr, &txtaploss, &txtenddam, &txtfat,
+                      &txtaftrnd, &txtstundam, &txthitp})
     ResultField(*e);
   ResultField(txtstunchin, ui::clRed);
   ResultField(txtcuts, ui::clBlue);
@@ -169,8 +169,8 @@ void Tfrmmain::BuildMenu() {
   Save2 = item(file, "Save2", "Save Fighter B", [this] { Save2Click(); });
   Load2 = item(file, "Load2", "Load Fighter B", [this] { Load2Click(); });
   N4 = item(file, "N4", "-", nullptr);
-  NewFighterArchive1 =
-      item(file, "NewFighterArchive1", "New Fighter Archive", [this] { NewFighterArchive1Click(); });
+  NewFighterArchive1 = item(file, "NewFighterArchive1", "New Fighter Archive",
+                            [this] { NewFighterArchive1Click(); });
   LoadFighterArchive1 = item(file, "LoadFighterArchive1", "Load Fighter Archive",
                              [this] { LoadFighterArchive1Click(); });
   AddFighterAtoArchive1 = item(file, "AddFighterAtoArchive1", "Add Fighter A to Archive ",
@@ -187,15 +187,16 @@ void Tfrmmain::BuildMenu() {
   N5 = item(file, "N5", "-", nullptr);
   Transparency1 = item(file, "Transparency1", "Transparency", [this] { Transparency1Click(); });
   // The archive commands are not offered in this version.
-  for (ui::MenuItem* m : {N4, NewFighterArchive1, LoadFighterArchive1, AddFighterAtoArchive1,
-                          AddFighterBtoArchive1})
+  for (ui::MenuItem* m :
+       {N4, NewFighterArchive1, LoadFighterArchive1, AddFighterAtoArchive1, AddFighterBtoArchive1})
     m->setVisible(false);
   AddFighterAtoArchive1->setEnabled(false);
   AddFighterBtoArchive1->setEnabled(false);
 
   Background1 = &addMenu("Background1", "&Background");
   Load3 = item(*Background1, "Load3", "Load", [this] { Load3Click(); });
-  SetAsDefault1 = item(*Background1, "SetAsDefault1", "Set As Default", [this] { SetAsDefault1Click(); });
+  SetAsDefault1 =
+      item(*Background1, "SetAsDefault1", "Set As Default", [this] { SetAsDefault1Click(); });
   RemoveAsDefault1 =
       item(*Background1, "RemoveAsDefault1", "Remove Default", [this] { RemoveAsDefault1Click(); });
 
@@ -203,9 +204,12 @@ void Tfrmmain::BuildMenu() {
   DecisionCapture1->onClick = [this] { DecisionCapture1Click(); };
 
   Scouters1 = &addMenu("Scouters1", "&Scouters");
-  RoundScout1 = item(*Scouters1, "RoundScout1", "&Round Scout", [this] { RoundScout1Click(); }, "Ctrl+R");
-  Advisor1 = item(*Scouters1, "Advisor1", "&Advisor", [this] { Advisor1Click(); }, "Ctrl+A");
-  KPScouter1 = item(*Scouters1, "KPScouter1", "&KP Scouter", [this] { KPScouter1Click(); }, "Ctrl+K");
+  RoundScout1 = item(
+      *Scouters1, "RoundScout1", "&Round Scout", [this] { RoundScout1Click(); }, "Ctrl+R");
+  Advisor1 = item(
+      *Scouters1, "Advisor1", "&Advisor", [this] { Advisor1Click(); }, "Ctrl+A");
+  KPScouter1 = item(
+      *Scouters1, "KPScouter1", "&KP Scouter", [this] { KPScouter1Click(); }, "Ctrl+K");
 
   Rules1 = &addMenu("Rules1", "&Rules");
   Standard1 = item(*Rules1, "Standard1", "Standard", nullptr);

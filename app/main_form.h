@@ -41,14 +41,14 @@ class Tfrmmain : public ui::Form {
   ui::CheckBox chkweight;
   ui::Label lbldecision;
 
-  ui::MenuItem *Save1, *Load1, *N1, *Save2, *Load2, *N4, *NewFighterArchive1,
-      *LoadFighterArchive1, *AddFighterAtoArchive1, *AddFighterBtoArchive1, *N2, *Swapfighters1,
-      *N3, *Analysefighter11, *Analysefighter21, *N5, *Transparency1;
+  ui::MenuItem *Save1, *Load1, *N1, *Save2, *Load2, *N4, *NewFighterArchive1, *LoadFighterArchive1,
+      *AddFighterAtoArchive1, *AddFighterBtoArchive1, *N2, *Swapfighters1, *N3, *Analysefighter11,
+      *Analysefighter21, *N5, *Transparency1;
   ui::MenuItem *Background1, *Load3, *SetAsDefault1, *RemoveAsDefault1;
-  ui::MenuItem *DecisionCapture1;
+  ui::MenuItem* DecisionCapture1;
   ui::MenuItem *Scouters1, *RoundScout1, *Advisor1, *KPScouter1;
   ui::MenuItem *Rules1, *Standard1, *Professional1, *Amateur1, *BareKnuckles1, *EKO1;
-  ui::MenuItem *About1;
+  ui::MenuItem* About1;
 
   BoutHistory history;
 
@@ -71,8 +71,8 @@ class Tfrmmain : public ui::Form {
   static TTactics ReadTactics(FighterControls& s);
 
   // Round progression.
-  void Button1Click();  // Apply
-  void Button2Click();  // Back
+  void Button1Click();   // Apply
+  void Button2Click();   // Back
   void btnclearClick();  // the Decision Capture window's Clear
 
   // Menu commands.

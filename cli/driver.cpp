@@ -126,9 +126,8 @@ ordered_json ScriptDriver::dumpForm(const ui::Form& f) const {
         break;
       case ui::Kind::Image: {
         const auto& p = static_cast<const ui::Image*>(c)->picture();
-        o["picture"] = p && !p->empty()
-                           ? ordered_json{{"width", p->width}, {"height", p->height}}
-                           : ordered_json(nullptr);
+        o["picture"] = p && !p->empty() ? ordered_json{{"width", p->width}, {"height", p->height}}
+                                        : ordered_json(nullptr);
         break;
       }
       case ui::Kind::Bevel:

@@ -1,9 +1,8 @@
 #pragma once
 #include <iosfwd>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "app/program.h"
 #include "ui/headless/headless_platform.h"

@@ -29,7 +29,9 @@ std::string IntToStr(long long v);
 // decimals, whichever keeps fewer, halves away from zero, shown with exactly d decimals;
 // the exponent form when the integer part needs more than p digits.
 std::string fixed(int p, int d, long double v);
-inline std::string fixed(int p, int d, double v) { return fixed(p, d, static_cast<long double>(v)); }
+inline std::string fixed(int p, int d, double v) {
+  return fixed(p, d, static_cast<long double>(v));
+}
 // general: at most 15 significant digits, trailing zeros and a bare point removed.
 std::string general(long double v);
 inline std::string general(double v) { return general(static_cast<long double>(v)); }

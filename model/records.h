@@ -24,7 +24,15 @@ struct TTactics {
 };
 
 enum TFightStyle : int32_t {
-  fsStraight = 0, fsRing, fsRopes, fsCounter, fsClinch, fsFeint, fsInside, fsOutside, fsAllout
+  fsStraight = 0,
+  fsRing,
+  fsRopes,
+  fsCounter,
+  fsClinch,
+  fsFeint,
+  fsInside,
+  fsOutside,
+  fsAllout
 };
 enum TTarget : int32_t { tgOpportunity = 0, tgHead, tgBody, tgCuts };
 enum class TRules { Standard, Professional, Amateur, BareKnuckles, EKO };

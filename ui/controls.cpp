@@ -8,16 +8,26 @@ namespace ui {
 
 const char* KindName(Kind k) {
   switch (k) {
-    case Kind::Edit: return "edit";
-    case Kind::ComboBox: return "list";
-    case Kind::CheckBox: return "check";
-    case Kind::RadioButton: return "radio";
-    case Kind::Button: return "button";
-    case Kind::Label: return "label";
-    case Kind::ListBox: return "listbox";
-    case Kind::Memo: return "memo";
-    case Kind::Image: return "image";
-    case Kind::Bevel: return "bevel";
+    case Kind::Edit:
+      return "edit";
+    case Kind::ComboBox:
+      return "list";
+    case Kind::CheckBox:
+      return "check";
+    case Kind::RadioButton:
+      return "radio";
+    case Kind::Button:
+      return "button";
+    case Kind::Label:
+      return "label";
+    case Kind::ListBox:
+      return "listbox";
+    case Kind::Memo:
+      return "memo";
+    case Kind::Image:
+      return "image";
+    case Kind::Bevel:
+      return "bevel";
   }
   return "?";
 }
@@ -236,9 +246,8 @@ MenuItem::MenuItem(Form* owner, MenuItem* parent, std::string name, std::string 
       shortcut_(std::move(shortcut)) {}
 
 MenuItem& MenuItem::add(std::string name, std::string caption, std::string shortcut) {
-  items_.push_back(
-      std::make_unique<MenuItem>(owner_, this, std::move(name), std::move(caption),
-                                 std::move(shortcut)));
+  items_.push_back(std::make_unique<MenuItem>(owner_, this, std::move(name), std::move(caption),
+                                              std::move(shortcut)));
   return *items_.back();
 }
 

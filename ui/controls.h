@@ -32,7 +32,18 @@ struct Font {
   bool italic = false;
 };
 
-enum class Kind { Edit, ComboBox, CheckBox, RadioButton, Button, Label, ListBox, Memo, Image, Bevel };
+enum class Kind {
+  Edit,
+  ComboBox,
+  CheckBox,
+  RadioButton,
+  Button,
+  Label,
+  ListBox,
+  Memo,
+  Image,
+  Bevel
+};
 enum class Align { Left, Center, Right };
 
 const char* KindName(Kind k);

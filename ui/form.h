@@ -57,7 +57,7 @@ class Form {
   void setCaption(const std::string& c);
 
   bool visible() const { return visible_; }
-  void show();   // shows or brings forward, and makes it the active window
+  void show();  // shows or brings forward, and makes it the active window
   void hide();
   // The user closes the window: a tool window hides, the main window ends the program.
   void userClose();

@@ -19,8 +19,8 @@ struct FileDialogOptions {
   std::string filter;
   std::string initialFolder;
   std::string defaultExt;
-  bool overwritePrompt = false;   // save: ask before replacing a file
-  bool fileMustExist = false;     // open: only existing files
+  bool overwritePrompt = false;  // save: ask before replacing a file
+  bool fileMustExist = false;    // open: only existing files
   bool pathMustExist = false;
   bool hideReadOnly = false;
 };

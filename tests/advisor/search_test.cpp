@@ -4,14 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/model/model_fixtures.h"
-
 #include <algorithm>
 #include <cstring>
 #include <random>
 
 #include "model/bout.h"
 #include "model/numbers.h"
+#include "tests/model/model_fixtures.h"
 
 namespace {
 

@@ -17,12 +17,12 @@ TEST_F(MainWindow, FighterInputsStartWithTheirDefaultsHintsAndLimits) {
     int x, y;
   };
   const Row rows[] = {
-      {"txtstr", "14", "0.00", true, 2, 40, 40},      {"txtspd", "12", "0.00", true, 2, 40, 72},
-      {"txtchn", "10", "0.00", true, 2, 40, 104},     {"txtkp", "0", "", false, 2, 160, 40},
-      {"txtagl", "13", "0.00", true, 2, 160, 72},     {"txtcon", "15", "", false, 2, 160, 104},
-      {"txthgt", "5", "", false, 2, 160, 136},        {"txtrating", "0", "", false, 2, 48, 240},
-      {"txtstatus", "0", "", false, 2, 104, 240},     {"txtagg", "6", "0.00", true, 2, 48, 304},
-      {"txtpow", "6", "0.00", true, 2, 104, 304},     {"txtdef", "8", "", false, 2, 160, 304},
+      {"txtstr", "14", "0.00", true, 2, 40, 40},    {"txtspd", "12", "0.00", true, 2, 40, 72},
+      {"txtchn", "10", "0.00", true, 2, 40, 104},   {"txtkp", "0", "", false, 2, 160, 40},
+      {"txtagl", "13", "0.00", true, 2, 160, 72},   {"txtcon", "15", "", false, 2, 160, 104},
+      {"txthgt", "5", "", false, 2, 160, 136},      {"txtrating", "0", "", false, 2, 48, 240},
+      {"txtstatus", "0", "", false, 2, 104, 240},   {"txtagg", "6", "0.00", true, 2, 48, 304},
+      {"txtpow", "6", "0.00", true, 2, 104, 304},   {"txtdef", "8", "", false, 2, 160, 304},
       {"txtend", "100.0", "150", true, 5, 48, 400},
   };
   for (int side : {1, 2}) {
@@ -179,7 +179,7 @@ TEST_F(MainWindow, WindowsAreCreatedHiddenInOrderWithTheirFrames) {
   std::vector<std::string> names;
   for (ui::Form* f : prog.app.forms()) names.push_back(f->name());
   EXPECT_EQ(names, (std::vector<std::string>{"frmmain", "frmabout", "frmdecision", "frmround",
-                                              "frmadvisor", "frmkpscout", "frmarchive"}));
+                                             "frmadvisor", "frmkpscout", "frmarchive"}));
   EXPECT_TRUE(m->visible());
   EXPECT_EQ(m->caption(), "Varnel's Pugnet Calculator v1.6.7");
   EXPECT_EQ(prog.app.title, "Varnel's Pugnet Calculator v1.6.7");
@@ -209,12 +209,12 @@ TEST_F(MainWindow, RangeStepCorrectsTypedValues) {
     const char* shown;
   };
   const Case cases[] = {
-      {&FighterControls::txtstr, "0", "1"},       {&FighterControls::txtstr, "-7", "1"},
-      {&FighterControls::txtdef, "0", "1"},       {&FighterControls::txtagg, "-1", "1"},
-      {&FighterControls::txthgt, "-5", "-2"},     {&FighterControls::txthgt, "-3", "-2"},
-      {&FighterControls::txthgt, "30", "25"},     {&FighterControls::txthgt, "-1", "-1"},
-      {&FighterControls::txthgt, "0", "0"},       {&FighterControls::txtkp, "-4", "0"},
-      {&FighterControls::txtstatus, "-1", "0"},   {&FighterControls::txtrating, "-5", "-5"},
+      {&FighterControls::txtstr, "0", "1"},     {&FighterControls::txtstr, "-7", "1"},
+      {&FighterControls::txtdef, "0", "1"},     {&FighterControls::txtagg, "-1", "1"},
+      {&FighterControls::txthgt, "-5", "-2"},   {&FighterControls::txthgt, "-3", "-2"},
+      {&FighterControls::txthgt, "30", "25"},   {&FighterControls::txthgt, "-1", "-1"},
+      {&FighterControls::txthgt, "0", "0"},     {&FighterControls::txtkp, "-4", "0"},
+      {&FighterControls::txtstatus, "-1", "0"}, {&FighterControls::txtrating, "-5", "-5"},
       {&FighterControls::txtcon, "99", "99"},
   };
   for (const Case& c : cases) {

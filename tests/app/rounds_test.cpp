@@ -7,11 +7,13 @@ class Rounds : public AppTest {
  protected:
   void Apply() { Click(m->Button1); }
   void Back() { Click(m->Button2); }
-  void Clear() { prog.app.guard([&] { dc->btnclear.userClick(); }); }
+  void Clear() {
+    prog.app.guard([&] { dc->btnclear.userClick(); });
+  }
   std::vector<std::string> Log() const { return dc->memdecision.lines(); }
   std::vector<std::string> Totals() const {
-    return {dc->txtscore.text(), dc->txtwon.text(), dc->txtlost.text(), dc->txtmy.text(),
-            dc->txthis.text(), dc->txtround.text()};
+    return {dc->txtscore.text(), dc->txtwon.text(), dc->txtlost.text(),
+            dc->txtmy.text(),    dc->txthis.text(), dc->txtround.text()};
   }
 };
 
@@ -89,8 +91,8 @@ TEST_F(Rounds, RunningTotalsAddThePendingValues) {
   EXPECT_EQ(dc->txtwon.hint(), "1");
   EXPECT_EQ(dc->txthis.hint(), "1");
   Apply();
-  EXPECT_EQ(Log(), std::vector<std::string>{
-                       "Round 1: Fighter A wins round 10-9 by stunning opponent"});
+  EXPECT_EQ(Log(),
+            std::vector<std::string>{"Round 1: Fighter A wins round 10-9 by stunning opponent"});
   EXPECT_EQ(Totals(), (std::vector<std::string>{"1", "1", "0", "0", "1", "2"}));
   const int pending = std::stoi(dc->txtscore.hint());  // round 2, computed from the new endurance
   Apply();
@@ -136,9 +138,9 @@ TEST_F(Rounds, AmateurDamageNoticesNameBothFightersAFirst) {
   Choose(m->A.cmbstyle, 8);
   Choose(m->B.cmbstyle, 8);
   Apply();
-  EXPECT_EQ(Messages(), (std::vector<std::string>{
-                            "Fighter A has taken 50 damage. Bout ends in TKO.",
-                            "Fighter B has taken 50 damage. Bout ends in TKO."}));
+  EXPECT_EQ(Messages(),
+            (std::vector<std::string>{"Fighter A has taken 50 damage. Bout ends in TKO.",
+                                      "Fighter B has taken 50 damage. Bout ends in TKO."}));
   EXPECT_EQ(Log().size(), 1u);  // the round still counts
   EXPECT_EQ(m->history.RoundNumber, 2);
 }

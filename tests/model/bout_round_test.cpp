@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tests/model/model_fixtures.h"
-
 #include "model/bout.h"
+#include "tests/model/model_fixtures.h"
 
 namespace {
 

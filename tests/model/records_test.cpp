@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/model/model_fixtures.h"
-
 #include <bit>
 #include <cstdint>
 #include <cstring>
+
+#include "tests/model/model_fixtures.h"
 
 namespace {
 

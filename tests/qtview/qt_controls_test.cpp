@@ -2,8 +2,6 @@
 // program's changes.
 #include <gtest/gtest.h>
 
-#include "tests/qtview/qt_environment.h"
-
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -18,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/qtview/qt_environment.h"
 #include "ui/form.h"
 #include "ui/qt/qt_view.h"
 

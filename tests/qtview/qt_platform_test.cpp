@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/qtview/qt_environment.h"
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -18,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+#include "tests/qtview/qt_environment.h"
 #include "ui/qt/qt_text.h"
 
 namespace {
@@ -128,7 +127,8 @@ TEST(QtPlatform, FileDialogsTakeTitleFilterFolderAndOptions) {
     });
     std::string path;
     ui::QtPlatform platform;
-    const bool ok = c.save ? platform.saveDialog(options, path) : platform.openDialog(options, path);
+    const bool ok =
+        c.save ? platform.saveDialog(options, path) : platform.openDialog(options, path);
     EXPECT_TRUE(ok);
     EXPECT_EQ(QFileInfo(QString::fromStdString(path)).absoluteFilePath(),
               QFileInfo(chosen).absoluteFilePath());

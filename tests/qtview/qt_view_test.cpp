@@ -2,8 +2,6 @@
 // window commands, each entering the control layer once.
 #include <gtest/gtest.h>
 
-#include "tests/qtview/qt_environment.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -24,6 +22,7 @@
 #include "app/capture/decision_form.h"
 #include "app/main_form.h"
 #include "app/program.h"
+#include "tests/qtview/qt_environment.h"
 #include "ui/qt/qt_platform.h"
 #include "ui/qt/qt_views.h"
 

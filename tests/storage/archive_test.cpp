@@ -126,7 +126,8 @@ TEST_F(ArchiveTest, IncompleteRecordIsNotReadAndTheNextAddCompletesTheFile) {
   Add(2, "Three");
   EXPECT_EQ(ReadBytes(Path("old.fta")).size(), 384u);
   EXPECT_EQ(Entries(Path("old.fta"))[1], two[1]);
-  EXPECT_EQ(platform->dialogs()[platform->dialogs().size() - 2].options.title, "Open Fighter Archive");
+  EXPECT_EQ(platform->dialogs()[platform->dialogs().size() - 2].options.title,
+            "Open Fighter Archive");
 }
 
 TEST_F(ArchiveTest, EmptyArchiveFileOpensAndGrowsByOneEntry) {

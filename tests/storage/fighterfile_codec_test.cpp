@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/model/model_fixtures.h"
-
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <vector>
 
 #include "model/errors.h"
+#include "tests/model/model_fixtures.h"
 
 namespace {
 

@@ -16,8 +16,8 @@ void HeadlessPlatform::showMessage(const std::string& caption, const std::string
   messages_.push_back({caption, text});
 }
 
-bool HeadlessPlatform::fileDialog(AnswerKind kind, const char* name, const FileDialogOptions& options,
-                                  std::string& path) {
+bool HeadlessPlatform::fileDialog(AnswerKind kind, const char* name,
+                                  const FileDialogOptions& options, std::string& path) {
   dialogs_.push_back({name, options, ""});
   if (answers_.empty()) return false;
   Answer a = answers_.front();

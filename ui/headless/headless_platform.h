@@ -27,7 +27,9 @@ class HeadlessPlatform : public Platform {
     std::string prompt;
   };
 
-  void queue(AnswerKind kind, std::string value = "") { answers_.push_back({kind, std::move(value)}); }
+  void queue(AnswerKind kind, std::string value = "") {
+    answers_.push_back({kind, std::move(value)});
+  }
   std::vector<Message> takeMessages();
   const std::vector<Message>& messages() const { return messages_; }
   const std::vector<DialogRecord>& dialogs() const { return dialogs_; }
