@@ -25,6 +25,12 @@ void MenuJson(const std::vector<std::unique_ptr<ui::MenuItem>>& items, ordered_j
   }
 }
 
+// One JSON line. Texts are bytes that users and files supply, not always UTF-8: an invalid byte
+// is printed as U+FFFD rather than failing the dump.
+std::string Line(const ordered_json& j) {
+  return j.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+}
+
 }  // namespace
 
 ScriptDriver::ScriptDriver(Program& program, ui::HeadlessPlatform& platform, std::ostream& out)
@@ -238,13 +244,13 @@ bool ScriptDriver::runLine(const std::string& raw) {
     }
   } else if (cmd == "dump") {
     need(1);
-    out_ << dumpForm(form(t[1])).dump() << '\n';
+    out_ << Line(dumpForm(form(t[1]))) << '\n';
   } else if (cmd == "messages") {
     need(0);
     ordered_json list = ordered_json::array();
     for (const auto& m : platform_.takeMessages())
       list.push_back(ordered_json{{"caption", m.caption}, {"text", m.text}});
-    out_ << ordered_json{{"messages", list}}.dump() << '\n';
+    out_ << Line(ordered_json{{"messages", list}}) << '\n';
   } else {
     throw ScriptError{"unknown command '" + cmd + "'"};
   }

@@ -76,12 +76,37 @@ void Edit::setText(const std::string& t) {
   if (onChange) onChange();
 }
 
-void Edit::userType(const std::string& t) {
-  if (maxLength > 0 && static_cast<int>(t.size()) > maxLength) {
-    setText(t.substr(0, static_cast<std::size_t>(maxLength)));
-  } else {
-    setText(t);
+namespace {
+
+// Bytes of the UTF-8 sequence that starts at t[i]; a stray byte counts as one character.
+std::size_t SequenceLength(const std::string& t, std::size_t i) {
+  const auto lead = static_cast<unsigned char>(t[i]);
+  const std::size_t n = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF8 ? 4 : 1;
+  if (i + n > t.size()) return 1;
+  for (std::size_t k = 1; k < n; ++k)
+    if ((static_cast<unsigned char>(t[i + k]) & 0xC0) != 0x80) return 1;
+  return n;
+}
+
+// The longest start of t that fits in maxLength characters. Characters are counted as the
+// platform's edits count them, in UTF-16 units, and are never split.
+std::string CutToTypedLength(const std::string& t, int maxLength) {
+  std::size_t i = 0;
+  int units = 0;
+  while (i < t.size()) {
+    const std::size_t n = SequenceLength(t, i);
+    const int width = n == 4 ? 2 : 1;
+    if (units + width > maxLength) break;
+    units += width;
+    i += n;
   }
+  return t.substr(0, i);
+}
+
+}  // namespace
+
+void Edit::userType(const std::string& t) {
+  setText(maxLength > 0 ? CutToTypedLength(t, maxLength) : t);
 }
 
 ComboBox::ComboBox(Form* owner, std::string name, Rect geometry, std::vector<std::string> items)

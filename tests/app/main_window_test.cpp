@@ -1,6 +1,9 @@
 // The main window: layout, start-up, the recalculation driver and bad input.
 #include <algorithm>
+#include <nlohmann/json.hpp>
+#include <sstream>
 
+#include "cli/driver.h"
 #include "tests/app/app_fixture.h"
 
 namespace {
@@ -291,6 +294,20 @@ TEST_F(MainWindow, TextsThatPassTheCheckButAreNoWholeNumberShowTheMessageOnce) {
   Type(m->A.txtspd, "99999999999");
   EXPECT_EQ(m->A.txtspd.text(), "99");
   EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(MainWindow, DriverDumpsTextsThatAreNoUtf8InsteadOfFailing) {
+  std::ostringstream out;
+  ScriptDriver driver(prog, platform, out);
+  // A script in another encoding: the typed bytes stop the recalculation like any letter.
+  driver.runLine(
+      "type frmmain.txtstr1 \xff\xfe"
+      "5");
+  EXPECT_EQ(m->A.txtstr.text(), "\xff\xfe");
+  driver.runLine("dump frmmain");
+  const auto dump = nlohmann::json::parse(out.str());
+  EXPECT_EQ(dump["controls"]["txtstr1"]["text"], "\ufffd\ufffd");
+  EXPECT_EQ(dump["controls"]["txttotal1"]["text"], "70");
 }
 
 TEST_F(MainWindow, ClearingKpKeepsEveryResultAndTypingADigitRecalculates) {

@@ -82,9 +82,30 @@ TEST_F(EventRules, UserActionsChangeStateThenRunHandler) {
 }
 
 TEST_F(EventRules, TypedTextIsCutToTheTypedLengthButProgramTextIsNot) {
+  // The typed length counts characters as the platform's edits do (UTF-16 units), never bytes,
+  // and never splits a character.
+  struct Case {
+    int maxLength;
+    const char* typed;
+    const char* kept;
+  };
+  const Case cases[] = {
+      {2, "12345", "12"},
+      {2, "1\u00e95", "1\u00e9"},                    // "1é5": é is two bytes, one character
+      {2, "\u00e9\u00e9", "\u00e9\u00e9"},           // two characters fit
+      {2, "\u00e9\U0001F600", "\u00e9"},             // the emoji takes two units, one is left
+      {3, "\u00e9\U0001F600x", "\u00e9\U0001F600"},  // ... and three units hold both
+      {2, "\xff\xfe\xfd", "\xff\xfe"},               // stray bytes count one each
+      {0, "12345", "12345"},                         // no limit
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    form.edit.setText("start");
+    form.edit.maxLength = c.maxLength;
+    form.edit.userType(c.typed);
+    EXPECT_EQ(form.edit.text(), c.kept);
+  }
   form.edit.maxLength = 2;
-  form.edit.userType("12345");
-  EXPECT_EQ(form.edit.text(), "12");
   form.edit.setText("12345");
   EXPECT_EQ(form.edit.text(), "12345");
 }
