@@ -52,10 +52,12 @@ void SyncFolder(const std::string& folder) {
   close(fd);
 }
 
+// Opened without blocking: a named pipe chosen as a file would otherwise wait for a writer
+// forever. Only regular files are read, and for them the flag changes nothing.
 int OpenForReading(const std::string& path, std::string& error) {
   int fd;
   do {
-    fd = open(path.c_str(), O_RDONLY);
+    fd = open(path.c_str(), O_RDONLY | O_NONBLOCK);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) {
     error = Failure("Cannot open file", path, errno);

@@ -210,7 +210,8 @@ std::string FileError(const std::string& path, int err) {
 }
 
 std::string ReadPictureFile(const std::string& path, std::vector<unsigned char>& bytes) {
-  int fd = open(path.c_str(), O_RDONLY);
+  // Without blocking: a named pipe would wait for a writer; only regular files are read.
+  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK);
   if (fd < 0) return FileError(path, errno);
   struct stat st;
   std::string error;

@@ -94,10 +94,12 @@ TEST_F(AtomicWriteTest, ReadsNeverPastTheFile) {
   EXPECT_EQ(bytes.size(), 48u);
 }
 
-TEST_F(AtomicWriteTest, ReadingAFolderOrMissingFileIsAnError) {
+// A named pipe is refused at once rather than waited on for a writer that never comes.
+TEST_F(AtomicWriteTest, ReadingAnythingButAFileIsAnError) {
+  ASSERT_EQ(mkfifo((dir / "pipe.ftr").c_str(), 0600), 0);
   std::uint64_t size = 0;
   std::vector<unsigned char> bytes;
-  for (const std::string& path : {dir.path(), dir / "missing.ftr"}) {
+  for (const std::string& path : {dir.path(), dir / "missing.ftr", dir / "pipe.ftr"}) {
     EXPECT_NE(FileSize(path, size), "") << path;
     EXPECT_NE(ReadFilePrefix(path, 72, bytes), "") << path;
   }

@@ -1,6 +1,7 @@
 #include "storage/picture.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "storage/test_folder.h"
 #include "storage/test_pictures.h"
@@ -111,7 +112,9 @@ TEST(Picture, ClaimedSizeBeyondLimitIsRefusedBeforeDecoding) {
 TEST(Picture, FileErrorsNameTheFile) {
   TestFolder dir;
   WriteBytes(dir / "cut.jpg", TwoColourJpeg().substr(0, 300));
-  for (const std::string& path : {dir / "missing.jpg", dir.path(), dir / "cut.jpg"}) {
+  ASSERT_EQ(mkfifo((dir / "pipe.jpg").c_str(), 0600), 0);
+  for (const std::string& path :
+       {dir / "missing.jpg", dir.path(), dir / "cut.jpg", dir / "pipe.jpg"}) {
     Picture pic = LoadPicture(path);
     EXPECT_FALSE(pic.ok()) << path;
     EXPECT_NE(pic.error.find(path), std::string::npos) << pic.error;
