@@ -310,12 +310,41 @@ TEST_F(AdvisorTest, BadSideValueRunsThenReportsWithoutChangingLabels) {
   }
 }
 
-TEST_F(AdvisorTest, MenuWithAFieldThatIsNoWholeNumberStopsBeforeAnyRun) {
-  Type(m->B.txtchn, "");  // the range step leaves an empty field alone
+// The range step leaves an empty field or a lone sign alone, so only the command's readers meet
+// it: fighters are read before any run, each side's current line at the start of its own run.
+struct UnreadableCase {
+  const char* name;
+  ui::Edit FighterControls::*field;
+  int side;
+  const char* text;
+  bool side1Written;
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name; }
+
+class AdvisorMenuUnreadable : public AdvisorTest,
+                              public testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(AdvisorMenuUnreadable, AbandonsTheCommandWhereTheFieldIsRead) {
+  const UnreadableCase& c = GetParam();
+  Type(m->side(c.side).*c.field, c.text);
   Menu(m->Advisor1);
   EXPECT_TRUE(adv->visible());
-  EXPECT_EQ(Messages(), std::vector<std::string>{"'' is not a valid integer value"});
-  EXPECT_EQ(AllResults(), std::vector<std::string>(12, ""));
+  EXPECT_EQ(Messages(),
+            std::vector<std::string>{"'" + std::string(c.text) + "' is not a valid integer value"});
+  EXPECT_EQ(Side(1), c.side1Written ? kDefaults : Texts{});
+  EXPECT_EQ(Side(2), Texts{});
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Advisor, AdvisorMenuUnreadable,
+    testing::Values(
+        UnreadableCase{"FighterBChnBeforeAnyRun", &FighterControls::txtchn, 2, "", false},
+        UnreadableCase{"FighterARatingBeforeAnyRun", &FighterControls::txtrating, 1, "-", false},
+        UnreadableCase{"TacticsBAggSide1Line", &FighterControls::txtagg, 2, "", false},
+        UnreadableCase{"TacticsADefSide2LineAfterSide1", &FighterControls::txtdef, 1, "-", true}),
+    [](const testing::TestParamInfo<UnreadableCase>& info) {
+      return std::string(info.param.name);
+    });
 
 }  // namespace
