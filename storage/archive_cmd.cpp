@@ -43,6 +43,7 @@ void AddFighter(Tfrmmain& form, int side) {
 void Tfrmmain::NewFighterArchive1Click() {
   ui::FileDialogOptions options = ArchiveDialog(prog, "New Fighter Archive");
   options.overwritePrompt = true;
+  options.createPrompt = true;
   std::string chosen;
   if (!prog.platform.saveDialog(options, chosen)) return;
   const std::string name = ChangeExtension(chosen, kArchiveExtension);

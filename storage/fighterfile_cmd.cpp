@@ -18,6 +18,7 @@ void SaveFighter(Tfrmmain& form, int side) {
   options.filter = kFighterFilter;
   options.initialFolder = prog.LastFolder;
   options.overwritePrompt = true;
+  options.createPrompt = true;
   options.hideReadOnly = true;
   std::string chosen;
   if (!prog.platform.saveDialog(options, chosen)) return;

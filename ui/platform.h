@@ -20,6 +20,7 @@ struct FileDialogOptions {
   std::string initialFolder;
   std::string defaultExt;
   bool overwritePrompt = false;  // save: ask before replacing a file
+  bool createPrompt = false;     // save: ask before creating a file that does not exist
   bool fileMustExist = false;    // open: only existing files
   bool pathMustExist = false;
   bool hideReadOnly = false;

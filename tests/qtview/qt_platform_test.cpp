@@ -7,12 +7,14 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -133,6 +135,38 @@ TEST(QtPlatform, FileDialogsTakeTitleFilterFolderAndOptions) {
     EXPECT_EQ(QFileInfo(QString::fromStdString(path)).absoluteFilePath(),
               QFileInfo(chosen).absoluteFilePath());
   }
+}
+
+TEST(QtPlatform, SavingToANewFileAsksFirstAndNoReopensTheDialog) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  ui::FileDialogOptions options;
+  options.title = "Save Fighter A";
+  options.initialFolder = folder.path().toStdString();
+  options.createPrompt = true;
+  // The user names a new file, declines to create it, names it again and accepts.
+  const QMessageBox::StandardButton answers[] = {QMessageBox::No, QMessageBox::Yes};
+  int dialogs = 0, questions = 0;
+  QTimer timer;
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    if (auto* box = qobject_cast<QMessageBox*>(w)) {
+      EXPECT_EQ(box->windowTitle(), "Save Fighter A");
+      EXPECT_TRUE(box->text().contains("does not exist"));
+      box->button(answers[std::min(questions++, 1)])->click();
+    } else if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible()) {
+      ++dialogs;
+      dialog->findChild<QLineEdit*>("fileNameEdit")->setText("new.ftr");
+      static_cast<QDialog*>(dialog)->accept();
+    }
+  });
+  timer.start(10);
+  std::string path;
+  ui::QtPlatform platform;
+  EXPECT_TRUE(platform.saveDialog(options, path));
+  EXPECT_EQ(questions, 2);
+  EXPECT_EQ(dialogs, 2);
+  EXPECT_EQ(QFileInfo(QString::fromStdString(path)).fileName(), "new.ftr");
 }
 
 TEST(QtPlatform, ACancelledFileDialogGivesNoPath) {

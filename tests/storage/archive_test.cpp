@@ -71,6 +71,7 @@ TEST_F(ArchiveTest, NewArchiveIsAnEmptyFileShownInTheWindow) {
   EXPECT_EQ(d.options.title, "New Fighter Archive");
   EXPECT_EQ(d.options.filter, "Fighter Archive (*.fta)|*.fta|All Files (*.*)|*.*");
   EXPECT_TRUE(d.options.overwritePrompt);
+  EXPECT_TRUE(d.options.createPrompt);
 
   // Load with nothing selected does nothing.
   const auto before = Snapshot();

@@ -56,6 +56,7 @@ TEST_F(StorageTest, SaveWritesTheDefaultFighterRecord) {
   EXPECT_EQ(d.options.filter, "Fighter (*.ftr)|*.ftr|All Files (*.*)|*.*");
   EXPECT_EQ(d.options.initialFolder, dir.path());
   EXPECT_TRUE(d.options.overwritePrompt);
+  EXPECT_TRUE(d.options.createPrompt);
   EXPECT_TRUE(d.options.hideReadOnly);
 }
 

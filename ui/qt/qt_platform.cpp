@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 
@@ -39,9 +40,19 @@ bool QtPlatform::fileDialog(FileMode mode, const FileDialogOptions& options, std
     dialog.setFileMode(options.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   }
   if (!options.defaultExt.empty()) dialog.setDefaultSuffix(ToQt(options.defaultExt));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  path = FromQt(QDir::toNativeSeparators(dialog.selectedFiles().first()));
-  return true;
+  for (;;) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    const QString chosen = dialog.selectedFiles().first();
+    // Declining to create a new file leaves the dialog open for another name.
+    if (mode == FileMode::Save && options.createPrompt && !QFileInfo::exists(chosen) &&
+        QMessageBox::question(&dialog, ToQt(options.title),
+                              QDir::toNativeSeparators(chosen) +
+                                  "\nThis file does not exist.\nDo you want to create it?",
+                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+      continue;
+    path = FromQt(QDir::toNativeSeparators(chosen));
+    return true;
+  }
 }
 
 bool QtPlatform::openDialog(const FileDialogOptions& options, std::string& path) {
