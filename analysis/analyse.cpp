@@ -5,46 +5,35 @@
 
 #include "analysis/advice.h"
 #include "analysis/fighter_type.h"
+#include "model/checked_math.h"
 #include "model/numbers.h"
 
 StunRatingError::StunRatingError() : FloatError(kStunRatingMessage) {}
 
 namespace {
 
-// A rating never shows "nan" or "inf": a root of a negative number or a division by zero
-// fails the way the program's arithmetic fails.
-Ext Root(Ext x) {
-  if (!(x >= 0)) throw FloatError::invalidOperation();
-  return std::sqrt(x);
-}
-
-Ext Divide(Ext num, Ext den) {
-  if (den == 0) throw num == 0 ? FloatError::invalidOperation() : FloatError::divisionByZero();
-  return num / den;
-}
-
 std::string RatingLines(const TFighter& f) {
   std::string text;
   const double x = Ext(f.STR) + f.AGL + f.SPD + f.KP + std::max(Ext(f.CHN) - 12, 0.0L) +
                    std::max(Ext(f.CON) - 17, 0.0L);
-  const Ext efficiency =
-      Divide(100.0L * Root(f.SPD) * f.STR * f.AGL, Root(Ext(x) / 5) * 0.16L * x * x);
+  const Ext efficiency = CheckedDiv(100.0L * CheckedSqrt(f.SPD) * f.STR * f.AGL,
+                                    CheckedSqrt(Ext(x) / 5) * 0.16L * x * x);
   text += "Efficiency: " + fixed(4, 1, efficiency) + "%\r";
 
-  const Ext stunRadicand = Root(f.SPD) * (3.0L * f.KP + f.STR) * (Ext(f.AGL) + f.CHN - 10);
+  const Ext stunRadicand = CheckedSqrt(f.SPD) * (3.0L * f.KP + f.STR) * (Ext(f.AGL) + f.CHN - 10);
   if (stunRadicand < 0 && Ext(f.AGL) + f.CHN < 10) throw StunRatingError();
-  text += "Stun Rating: " + IntToStr(Round(2.0L * Root(stunRadicand))) + "\r";
+  text += "Stun Rating: " + IntToStr(Round(2.0L * CheckedSqrt(stunRadicand))) + "\r";
 
   if (f.KP >= 4) {
     const Ext kpChin = 100.0L - std::fabs(3.0L * ((Ext(f.STR) + f.KP) - (Ext(f.AGL) + f.CHN - 10)));
     text += "KP/Chin Rating: " + IntToStr(Round(kpChin)) + "\r";
   }
 
-  text += "Score Rating: " + IntToStr(Round(2.0L * f.SPD * Root(Root(f.AGL)))) + "\r";
+  text += "Score Rating: " + IntToStr(Round(2.0L * f.SPD * CheckedSqrt(CheckedSqrt(f.AGL)))) + "\r";
 
-  const Ext defence = Divide(Root(std::max(Ext(f.CHN) - 11, 0.0L) + f.CHN) * 20 * f.AGL *
-                                 Root(std::min(Ext(f.KP), 4.0L) + f.STR),
-                             Ext(f.STR) + f.KP + f.AGL + f.SPD + f.CHN);
+  const Ext defence = CheckedDiv(CheckedSqrt(std::max(Ext(f.CHN) - 11, 0.0L) + f.CHN) * 20 * f.AGL *
+                                     CheckedSqrt(std::min(Ext(f.KP), 4.0L) + f.STR),
+                                 Ext(f.STR) + f.KP + f.AGL + f.SPD + f.CHN);
   text += "Defence Rating: " + IntToStr(Round(defence)) + "\r";
   return text;
 }

@@ -1,7 +1,7 @@
 #include "scouters/kpscout_calc.h"
 
+#include "model/checked_math.h"
 #include "model/numbers.h"
-#include "scouters/checked_calc.h"
 #include "scouters/scout_tables_calc.h"
 
 namespace scout {
@@ -19,15 +19,16 @@ std::optional<KpScoutResult> ScoutKp(const KpScoutInput& in) {
   const double ED = StrToFloat(in.enddam);
   const double SD = StrToFloat(in.stundam);
   const double v = StrToFloat(in.spd);
-  const double eT = Store(Ext(EndurancePercent(in.theirEndurance)) / 100.0L);
-  const double eY = Store(Ext(EndurancePercent(in.yourEndurance)) / 100.0L);
+  const double eT = StoreChecked(Ext(EndurancePercent(in.theirEndurance)) / 100.0L);
+  const double eY = StoreChecked(Ext(EndurancePercent(in.yourEndurance)) / 100.0L);
   const TargetFactors f = TargetFactorsOf(in.target);
 
-  const double w = Store(CheckedSqrt(Ext(v) * eT * a));
-  const double STR = Store(CheckedDiv(CheckedDiv(Ext(g) * eY * d * ED, p), w) / f.endurance / eT);
-  const double STR3KP =
-      Store(CheckedDiv(CheckedDiv(((Ext(g) + c) * eY - 10.0L) * d * SD, p), w) / f.stun / eT);
-  const double KP = Store((Ext(STR3KP) - STR) / 3.0L);
+  const double w = StoreChecked(CheckedSqrt(Ext(v) * eT * a));
+  const double STR =
+      StoreChecked(CheckedDiv(CheckedDiv(Ext(g) * eY * d * ED, p), w) / f.endurance / eT);
+  const double STR3KP = StoreChecked(
+      CheckedDiv(CheckedDiv(((Ext(g) + c) * eY - 10.0L) * d * SD, p), w) / f.stun / eT);
+  const double KP = StoreChecked((Ext(STR3KP) - STR) / 3.0L);
   return KpScoutResult{fixed(4, 1, STR), fixed(4, 1, STR3KP), fixed(4, 1, KP)};
 }
 

@@ -6,7 +6,6 @@
 
 // Arithmetic that reports what the FPU would trap on instead of carrying an infinity or a
 // NaN into a shown result.
-namespace scout {
 
 // 0 / 0 is an invalid operation; any other division by zero is a division by zero.
 inline Ext CheckedDiv(Ext a, Ext b) {
@@ -14,16 +13,15 @@ inline Ext CheckedDiv(Ext a, Ext b) {
   return a / b;
 }
 
+// The root of a negative number (or of no number) is an invalid operation.
 inline Ext CheckedSqrt(Ext v) {
-  if (v < 0) throw FloatError::invalidOperation();
+  if (!(v >= 0)) throw FloatError::invalidOperation();
   return std::sqrt(v);
 }
 
 // Stores a formula's value in a named double; a value beyond the double range overflows.
-inline double Store(Ext v) {
+inline double StoreChecked(Ext v) {
   const double d = static_cast<double>(v);
   if (std::isinf(d) && !std::isinf(v)) throw FloatError("Floating point overflow");
   return d;
 }
-
-}  // namespace scout
