@@ -9,34 +9,18 @@
 
 #include "app/main_form.h"
 #include "app/program.h"
+#include "tests/app/app_fixture.h"
 #include "ui/headless/headless_platform.h"
 
 namespace {
 
 // The program started headless in an empty folder, with the KP Scouter at hand.
-class KpScoutWindow : public testing::Test {
+class KpScoutWindow : public AppTest {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::path(testing::TempDir()) / "kpscout_form_test";
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    platform_.folder = folder_.string();
-    prog_.start();
-  }
-  void TearDown() override {
-    EXPECT_TRUE(platform_.takeMessages().empty()) << "a message nobody expected";
-    std::filesystem::remove_all(folder_);
-  }
-
-  Tfrmkpscout& form() { return *prog_.frmkpscout; }
+  Tfrmkpscout& form() { return *prog.frmkpscout; }
   std::vector<std::string> act(const std::function<void()>& action) {
-    prog_.app.guard(action);
-    std::vector<std::string> texts;
-    for (const auto& m : platform_.takeMessages()) {
-      EXPECT_EQ(m.caption, kApplicationTitle);
-      texts.push_back(m.text);
-    }
-    return texts;
+    prog.app.guard(action);
+    return Messages();
   }
   std::vector<std::string> type(ui::Edit& e, const std::string& text) {
     return act([&] { e.userType(text); });
@@ -47,10 +31,6 @@ class KpScoutWindow : public testing::Test {
   std::vector<std::string> results() {
     return {form().txtstr.text(), form().txtstr3kp.text(), form().txtkp.text()};
   }
-
-  std::filesystem::path folder_;
-  ui::HeadlessPlatform platform_;
-  Program prog_{platform_, {}};
 };
 
 using Results = std::vector<std::string>;
@@ -127,7 +107,7 @@ TEST_F(KpScoutWindow, FailuresAreReportedAndKeepTheResults) {
 }
 
 TEST_F(KpScoutWindow, MenuShowsIt) {
-  prog_.frmmain->KPScouter1->userClick();
+  prog.frmmain->KPScouter1->userClick();
   EXPECT_TRUE(form().visible());
 }
 

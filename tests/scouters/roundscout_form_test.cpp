@@ -9,6 +9,7 @@
 
 #include "app/main_form.h"
 #include "app/program.h"
+#include "tests/app/app_fixture.h"
 #include "ui/headless/headless_platform.h"
 
 namespace {
@@ -16,21 +17,9 @@ namespace {
 using Texts = std::map<std::string, std::string>;
 
 // The program started headless in an empty folder, with the Round Scouter at hand.
-class RoundScoutWindow : public testing::Test {
+class RoundScoutWindow : public AppTest {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::path(testing::TempDir()) / "roundscout_form_test";
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    platform_.folder = folder_.string();
-    prog_.start();
-  }
-  void TearDown() override {
-    EXPECT_TRUE(platform_.takeMessages().empty()) << "a message nobody expected";
-    std::filesystem::remove_all(folder_);
-  }
-
-  Tfrmround& form() { return *prog_.frmround; }
+  Tfrmround& form() { return *prog.frmround; }
   ui::Edit& edit(const std::string& name) {
     auto* e = dynamic_cast<ui::Edit*>(form().findControl(name));
     EXPECT_NE(e, nullptr) << name;
@@ -44,13 +33,8 @@ class RoundScoutWindow : public testing::Test {
     return act([&] { dynamic_cast<ui::ComboBox&>(*form().findControl(name)).userChoose(index); });
   }
   std::vector<std::string> act(const std::function<void()>& action) {
-    prog_.app.guard(action);
-    std::vector<std::string> texts;
-    for (const auto& m : platform_.takeMessages()) {
-      EXPECT_EQ(m.caption, kApplicationTitle);
-      texts.push_back(m.text);
-    }
-    return texts;
+    prog.app.guard(action);
+    return Messages();
   }
   std::string text(const std::string& name) { return edit(name).text(); }
   Texts results() {
@@ -68,10 +52,6 @@ class RoundScoutWindow : public testing::Test {
   const Texts kDefaults = {{"txtagg1", "6"},    {"txtpow1", "6"},      {"txtspd1", "11.4"},
                            {"txtagg2", "6"},    {"txtpow2", "6"},      {"txtspd2", "11.4"},
                            {"txtstr2", "12.4"}, {"txtstrkp2", "12.4"}, {"txtkp2", "0.0"}};
-
-  std::filesystem::path folder_;
-  ui::HeadlessPlatform platform_;
-  Program prog_{platform_, {}};
 };
 
 TEST_F(RoundScoutWindow, StartsHiddenWithTheLayoutsTexts) {
@@ -270,7 +250,7 @@ TEST_F(RoundScoutWindow, FormerEndlessReentriesEnd) {
 }
 
 TEST_F(RoundScoutWindow, GetStatsCopiesFromTheMainWindow) {
-  Tfrmmain& main = *prog_.frmmain;
+  Tfrmmain& main = *prog.frmmain;
   act([&] {
     main.A.txthgt.userType("9");
     main.B.txtagl.userType("14");
@@ -287,7 +267,7 @@ TEST_F(RoundScoutWindow, GetStatsCopiesFromTheMainWindow) {
 }
 
 TEST_F(RoundScoutWindow, GetStatsStopsAtARatingThatIsNoWholeNumber) {
-  Tfrmmain& main = *prog_.frmmain;
+  Tfrmmain& main = *prog.frmmain;
   act([&] { main.A.txthgt.userType("7"); });
   act([&] { main.B.txtrating.userType("1."); });
   EXPECT_EQ(act([&] { form().Button1.userClick(); }),
@@ -298,9 +278,9 @@ TEST_F(RoundScoutWindow, GetStatsStopsAtARatingThatIsNoWholeNumber) {
 }
 
 TEST_F(RoundScoutWindow, MenuShowsItAndTransparencyUsesItsOpacity) {
-  prog_.frmmain->RoundScout1->userClick();
+  prog.frmmain->RoundScout1->userClick();
   EXPECT_TRUE(form().visible());
-  act([&] { prog_.frmmain->Transparency1->userClick(); });
+  act([&] { prog.frmmain->Transparency1->userClick(); });
   EXPECT_TRUE(form().alphaBlend());
   EXPECT_EQ(form().alphaBlendValue(), 200);
 }
