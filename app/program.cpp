@@ -1,30 +1,192 @@
 #include "app/program.h"
 
-#include "advisor/advisor_form.h"
-#include "app/about_form.h"
-#include "app/capture/decision_form.h"
-#include "app/main_form.h"
-#include "scouters/kpscout_form.h"
-#include "scouters/roundscout_form.h"
-#include "storage/archive_form.h"
+#include "app/about/about_window.h"
+#include "app/advisor/advisor_window.h"
+#include "app/archive/archive_commands.h"
+#include "app/archive/archive_window.h"
+#include "app/archive/fighter_archive.h"
+#include "app/decision_capture/decision_capture_window.h"
+#include "app/kp_scouter/kp_scouter_window.h"
+#include "app/main/bout_ledger.h"
+#include "app/main/main_commands.h"
+#include "app/main/main_window.h"
+#include "app/main/recalculation.h"
+#include "app/round_scouter/round_scouter_window.h"
+#include "base/numbers.h"
 
-Program::Program(ui::Platform& p, std::vector<std::string> a)
-    : app(p), platform(p), args(std::move(a)) {}
+// Each window declares what it needs from the others; these adapters give it to them.
+struct Program::Links : AdvisorInputs, FighterSides, ScoutedFields, Scorecard {
+  explicit Links(Program& p) : program(p) {}
+  Program& program;
+
+  MainWindow& main() { return program.mainWindow(); }
+  DecisionCaptureWindow& card() { return program.decisionCapture(); }
+  MainContext context() {
+    return {program.app, program.session, main(), *program.recalculation_};
+  }
+
+  // AdvisorInputs
+  Fighter fighter(int side) override { return main().side(side).readFighter(); }
+  Tactics tactics(int side) override { return main().side(side).readTactics(); }
+  std::string enduranceText(int side) override { return main().side(side).endurance.text(); }
+
+  // FighterSides
+  Fighter readFighter(int side) override { return fighter(side); }
+  void putFighter(int side, const Fighter& f) override {
+    MainContext c = context();
+    fillFighter(c, side, f);
+  }
+
+  // ScoutedFields
+  Texts texts(int side) override {
+    const SideControls& s = main().side(side);
+    return {s.height.text(), s.agility.text(), s.chin.text(), s.rating.text()};
+  }
+
+  // Scorecard
+  void addLogLine(const std::string& line) override { card().log.addLine(line); }
+  void deleteLogLine(int index) override { card().log.deleteLine(index); }
+  void clearLog() override { card().log.clear(); }
+  void showTotals(const BoutTotals& t) override {
+    card().score.setText(toText(t.score));
+    card().won.setText(toText(t.won));
+    card().lost.setText(toText(t.lost));
+    card().myKnockdowns.setText(toText(t.myKnockdowns));
+    card().hisKnockdowns.setText(toText(t.hisKnockdowns));
+  }
+  void showRoundNumber(int round) override { card().round.setText(toText(round)); }
+  // The recalculation leaves what the round would add in the hints of the total fields.
+  std::array<std::string, 5> pendingTexts() override {
+    DecisionCaptureWindow& c = card();
+    return {c.score.hint(), c.won.hint(), c.lost.hint(), c.myKnockdowns.hint(),
+            c.hisKnockdowns.hint()};
+  }
+
+  // After each recalculation: the scorecard's pending totals first, then the advisor.
+  struct PendingTotals : RoundListener {
+    explicit PendingTotals(Links& l) : links(l) {}
+    Links& links;
+    void roundCalculated(const RoundResult&, const RoundTexts& t) override {
+      DecisionCaptureWindow& c = links.card();
+      c.score.setHint(t.score);
+      c.won.setHint(t.won);
+      c.lost.setHint(t.lost);
+      c.myKnockdowns.setHint(t.myKnockdowns);
+      c.hisKnockdowns.setHint(t.hisKnockdowns);
+    }
+  } pendingTotals{*this};
+
+  struct AdvisorRefresh : RoundListener {
+    explicit AdvisorRefresh(Links& l) : links(l) {}
+    Links& links;
+    // The refresh advises on the fighters as the round prepared them (EKO, KP cap).
+    void roundCalculated(const RoundResult& r, const RoundTexts&) override {
+      AdvisorWindow& a = links.program.advisor();
+      if (!a.visible()) return;
+      a.run(r.preparedA, r.preparedB, 1);
+      a.run(r.preparedB, r.preparedA, 2);
+    }
+  } advisorRefresh{*this};
+};
+
+Program::Program(ui::Platform& platform, std::vector<std::string> args)
+    : app(platform), args_(std::move(args)) {}
 
 Program::~Program() = default;
 
 void Program::start() {
   app.title = kApplicationTitle;
-  frmmain = std::make_unique<Tfrmmain>(*this);
-  app.setMainForm(frmmain.get());
-  frmmain->FormCreate();
-  frmabout = std::make_unique<Tfrmabout>(*this);
-  frmdecision = std::make_unique<Tfrmdecision>(*this);
-  frmround = std::make_unique<Tfrmround>(*this);
-  frmadvisor = std::make_unique<Tfrmadvisor>(*this);
-  frmkpscout = std::make_unique<Tfrmkpscout>(*this);
-  frmarchive = std::make_unique<Tfrmarchive>(*this);
-  frmmain->show();
+  archive_ = std::make_unique<FighterArchive>();
+  links_ = std::make_unique<Links>(*this);
+  mainWindow_ = std::make_unique<MainWindow>(app);
+  app.setMainForm(mainWindow_.get());
+  recalculation_ = std::make_unique<Recalculation>(*mainWindow_);
+  ledger_ = std::make_unique<BoutLedger>(*mainWindow_, *links_);
+
+  MainContext c = links_->context();
+  session.startFolder = app.platform().currentFolder();
+  session.backgroundPath.clear();
+  showBuiltInBackground(c);
+  loadDefaultBackground(c);
+  ledger_->reset();
+  session.lastFolder = app.platform().currentFolder();
+  mainWindow_->selectListDefaults();
+
+  about_ = std::make_unique<AboutWindow>(app);
+  decisionCapture_ = std::make_unique<DecisionCaptureWindow>(app);
+  roundScouter_ = std::make_unique<RoundScouterWindow>(app, *links_);
+  advisor_ = std::make_unique<AdvisorWindow>(app, *links_);
+  kpScouter_ = std::make_unique<KpScouterWindow>(app);
+  archiveWindow_ = std::make_unique<ArchiveWindow>(app, *archive_, *links_);
+
+  recalculation_->addListener(links_->pendingTotals);
+  recalculation_->addListener(links_->advisorRefresh);
+  decisionCapture_->onClear = [this] { ledger_->onClear(); };
+  connectMenu();
+
+  mainWindow_->show();
   // The load's recalculation writes into the tool windows, so it waits until they exist.
-  app.guard([this] { frmmain->LoadCommandLineFighter(); });
+  app.guard([this] {
+    MainContext context = links_->context();
+    loadCommandLineFighter(context, args_);
+  });
+}
+
+void Program::connectMenu() {
+  MainWindow::Actions& a = mainWindow_->actions;
+  // Each command gets a fresh context: the windows outlive every menu item.
+  auto main = [this](void (*command)(MainContext&)) {
+    return [this, command] {
+      MainContext c = links_->context();
+      command(c);
+    };
+  };
+  auto mainSide = [this](void (*command)(MainContext&, int), int side) {
+    return [this, command, side] {
+      MainContext c = links_->context();
+      command(c, side);
+    };
+  };
+  auto archive = [this, &a](auto command) {
+    return [this, command, &a] {
+      ArchiveContext c{app,       session,         *archive_, *archiveWindow_,
+                       *links_,   *a.addFighterAToArchive, *a.addFighterBToArchive};
+      command(c);
+    };
+  };
+
+  a.saveFighterA->onClick = mainSide(saveFighter, 1);
+  a.loadFighterA->onClick = mainSide(loadFighter, 1);
+  a.saveFighterB->onClick = mainSide(saveFighter, 2);
+  a.loadFighterB->onClick = mainSide(loadFighter, 2);
+  a.newArchive->onClick = archive([](ArchiveContext& c) { newArchive(c); });
+  a.loadArchive->onClick = archive([](ArchiveContext& c) { loadArchive(c); });
+  a.addFighterAToArchive->onClick =
+      archive([](ArchiveContext& c) { addFighterToArchive(c, 1); });
+  a.addFighterBToArchive->onClick =
+      archive([](ArchiveContext& c) { addFighterToArchive(c, 2); });
+  a.swapFighters->onClick = main(swapFighters);
+  a.analyseFighterA->onClick = mainSide(analyseFighter, 1);
+  a.analyseFighterB->onClick = mainSide(analyseFighter, 2);
+  a.transparency->onClick = [this] {
+    MainContext c = links_->context();
+    toggleTransparency(c, {decisionCapture_.get(), advisor_.get(), kpScouter_.get(),
+                           roundScouter_.get()});
+  };
+  a.loadBackground->onClick = main(chooseBackground);
+  a.setDefaultBackground->onClick = main(setDefaultBackground);
+  a.removeDefaultBackground->onClick = main(removeDefaultBackground);
+  a.decisionCapture->onClick = [this] {
+    decisionCapture_->show();
+    mainWindow_->setFocus();
+  };
+  a.roundScouter->onClick = [this] { roundScouter_->show(); };
+  a.advisor->onClick = [this] { advisor_->showAndRun(); };
+  a.kpScouter->onClick = [this] { kpScouter_->show(); };
+  for (ui::MenuItem* item : mainWindow_->rulesItems())
+    item->onClick = [this, item] {
+      MainContext c = links_->context();
+      selectRules(c, *item);
+    };
+  a.about->onClick = [this] { about_->show(); };
 }

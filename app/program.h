@@ -3,20 +3,23 @@
 #include <string>
 #include <vector>
 
+#include "app/common/app_title.h"
+#include "app/common/session.h"
 #include "ui/form.h"
 
-class Tfrmmain;
-class Tfrmabout;
-class Tfrmdecision;
-class Tfrmround;
-class Tfrmadvisor;
-class Tfrmkpscout;
-class Tfrmarchive;
+class MainWindow;
+class AboutWindow;
+class DecisionCaptureWindow;
+class RoundScouterWindow;
+class AdvisorWindow;
+class KpScouterWindow;
+class ArchiveWindow;
+class Recalculation;
+class BoutLedger;
+class FighterArchive;
 
-inline constexpr const char* kApplicationTitle = "Varnel's Pugnet Calculator v1.6.7";
-
-// The running program: the application object, its seven windows and the values that live
-// outside them. The GUI and the headless driver start it the same way.
+// The running program and its composition root: the one place that sees every window and
+// connects them. The GUI and the headless driver start it the same way.
 class Program {
  public:
   Program(ui::Platform& platform, std::vector<std::string> args);
@@ -24,23 +27,37 @@ class Program {
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
-  // Program start: title, main window (FormCreate up to the list defaults), the six tool
+  // Program start: title, main window with its list defaults and background, the six tool
   // windows hidden, then the command-line fighter load.
   void start();
 
   ui::Application app;
-  ui::Platform& platform;
-  std::vector<std::string> args;  // the command line, without the program name
+  Session session;
 
-  std::unique_ptr<Tfrmmain> frmmain;
-  std::unique_ptr<Tfrmabout> frmabout;
-  std::unique_ptr<Tfrmdecision> frmdecision;
-  std::unique_ptr<Tfrmround> frmround;
-  std::unique_ptr<Tfrmadvisor> frmadvisor;
-  std::unique_ptr<Tfrmkpscout> frmkpscout;
-  std::unique_ptr<Tfrmarchive> frmarchive;
+  MainWindow& mainWindow() { return *mainWindow_; }
+  AboutWindow& aboutWindow() { return *about_; }
+  DecisionCaptureWindow& decisionCapture() { return *decisionCapture_; }
+  RoundScouterWindow& roundScouter() { return *roundScouter_; }
+  AdvisorWindow& advisor() { return *advisor_; }
+  KpScouterWindow& kpScouter() { return *kpScouter_; }
+  ArchiveWindow& archiveWindow() { return *archiveWindow_; }
+  BoutLedger& ledger() { return *ledger_; }
 
-  std::string StartFolder;
-  std::string LastFolder;
-  std::string BackgroundPath;
+ private:
+  struct Links;  // the adapters between windows
+
+  void connectMenu();
+
+  std::vector<std::string> args_;  // the command line, without the program name
+  std::unique_ptr<FighterArchive> archive_;
+  std::unique_ptr<Links> links_;
+  std::unique_ptr<MainWindow> mainWindow_;
+  std::unique_ptr<Recalculation> recalculation_;
+  std::unique_ptr<BoutLedger> ledger_;
+  std::unique_ptr<AboutWindow> about_;
+  std::unique_ptr<DecisionCaptureWindow> decisionCapture_;
+  std::unique_ptr<RoundScouterWindow> roundScouter_;
+  std::unique_ptr<AdvisorWindow> advisor_;
+  std::unique_ptr<KpScouterWindow> kpScouter_;
+  std::unique_ptr<ArchiveWindow> archiveWindow_;
 };

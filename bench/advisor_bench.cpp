@@ -2,9 +2,9 @@
 // display and both sides' runs. The parts are measured alone as well.
 #include <benchmark/benchmark.h>
 
-#include "advisor/advisor_form.h"
-#include "advisor/search.h"
-#include "app/main_form.h"
+#include "app/advisor/advisor_window.h"
+#include "engine/advisor/search.h"
+#include "app/main/main_window.h"
 #include "app/program.h"
 #include "ui/headless/headless_platform.h"
 
@@ -16,19 +16,19 @@ class Bout {
  public:
   Bout() {
     prog.start();
-    Tfrmmain& m = *prog.frmmain;
+    MainWindow& m = *prog.frmmain;
     prog.app.guard([&] {
-      m.A.txtstr.setText("20");
-      m.A.txtspd.setText("14");
-      m.A.txtchn.setText("12");
-      m.A.txtkp.setText("5");
-      m.A.txtagl.setText("14");
-      m.A.txtcon.setText("16");
-      m.A.txthgt.setText("7");
-      m.A.cmbcut.setItemIndex(1);
-      m.A.cmbbuild.setItemIndex(3);
-      m.A.txtrating.setText("10");
-      m.B.txtend.setText("90.0");
+      m.sideA.strength.setText("20");
+      m.sideA.speed.setText("14");
+      m.sideA.chin.setText("12");
+      m.sideA.knockoutPower.setText("5");
+      m.sideA.agility.setText("14");
+      m.sideA.conditioning.setText("16");
+      m.sideA.height.setText("7");
+      m.sideA.cut.setItemIndex(1);
+      m.sideA.build.setItemIndex(3);
+      m.sideA.rating.setText("10");
+      m.sideB.endurance.setText("90.0");
     });
   }
   ui::HeadlessPlatform platform;
@@ -37,28 +37,28 @@ class Bout {
 
 void RecalculationAdvisorOpen(benchmark::State& state) {
   Bout bout;
-  Tfrmmain& m = *bout.prog.frmmain;
-  bout.prog.app.guard([&] { m.Advisor1->userClick(); });
+  MainWindow& m = *bout.prog.frmmain;
+  bout.prog.app.guard([&] { m.actions.advisor->userClick(); });
   if (!bout.prog.frmadvisor->visible()) state.SkipWithError("the advisor did not open");
-  for (auto _ : state) m.CalculateRound();
+  for (auto _ : state) m.calculateRound();
 }
 BENCHMARK(RecalculationAdvisorOpen)->Unit(benchmark::kMicrosecond);
 
 void RecalculationAdvisorClosed(benchmark::State& state) {
   Bout bout;
-  Tfrmmain& m = *bout.prog.frmmain;
-  for (auto _ : state) m.CalculateRound();
+  MainWindow& m = *bout.prog.frmmain;
+  for (auto _ : state) m.calculateRound();
 }
 BENCHMARK(RecalculationAdvisorClosed)->Unit(benchmark::kMicrosecond);
 
 void SearchBothSides(benchmark::State& state) {
   Bout bout;
-  Tfrmmain& m = *bout.prog.frmmain;
-  const TFighter a = m.ReadFighterA(), b = m.ReadFighterB();
-  const TTactics ta = m.ReadTacticsA(), tb = m.ReadTacticsB();
+  MainWindow& m = *bout.prog.frmmain;
+  const Fighter a = m.readFighterA(), b = m.readFighterB();
+  const Tactics ta = m.readTacticsA(), tb = m.readTacticsB();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(SearchTactics(a, b, tb, 1.0, 0.9));
-    benchmark::DoNotOptimize(SearchTactics(b, a, ta, 0.9, 1.0));
+    benchmark::DoNotOptimize(searchTactics(a, b, tb, 1.0, 0.9));
+    benchmark::DoNotOptimize(searchTactics(b, a, ta, 0.9, 1.0));
   }
 }
 BENCHMARK(SearchBothSides)->Unit(benchmark::kMicrosecond);

@@ -3,31 +3,31 @@
 #include <cstdio>
 #include <ostream>
 
-#include "model/numbers.h"
+#include "base/numbers.h"
 
 using nlohmann::ordered_json;
 
 namespace {
 
-std::string ColorText(ui::Color c) {
+std::string colorText(ui::Color c) {
   char buf[8];
   std::snprintf(buf, sizeof buf, "#%06x", static_cast<unsigned>(c & 0xFFFFFF));
   return buf;
 }
 
-void MenuJson(const std::vector<std::unique_ptr<ui::MenuItem>>& items, ordered_json& out) {
+void menuJson(const std::vector<std::unique_ptr<ui::MenuItem>>& items, ordered_json& out) {
   for (const auto& m : items) {
     out[m->name()] = {{"caption", m->caption()},
                       {"checked", m->checked()},
                       {"enabled", m->enabled()},
                       {"visible", m->visible()}};
-    MenuJson(m->items(), out);
+    menuJson(m->items(), out);
   }
 }
 
 // One JSON line. Texts are bytes that users and files supply, not always UTF-8: an invalid byte
 // is printed as U+FFFD rather than failing the dump.
-std::string Line(const ordered_json& j) {
+std::string jsonLine(const ordered_json& j) {
   return j.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
 }
 
@@ -36,7 +36,7 @@ std::string Line(const ordered_json& j) {
 ScriptDriver::ScriptDriver(Program& program, ui::HeadlessPlatform& platform, std::ostream& out)
     : program_(program), platform_(platform), out_(out) {}
 
-std::vector<std::string> ScriptDriver::Tokenize(const std::string& line) {
+std::vector<std::string> ScriptDriver::tokenize(const std::string& line) {
   std::vector<std::string> tokens;
   std::size_t i = 0;
   while (i < line.size()) {
@@ -88,7 +88,7 @@ ordered_json ScriptDriver::dumpForm(const ui::Form& f) const {
   ordered_json controls = ordered_json::object();
   for (const ui::Control* c : f.controls()) {
     ordered_json o;
-    o["kind"] = ui::KindName(c->kind());
+    o["kind"] = ui::kindName(c->kind());
     switch (c->kind()) {
       case ui::Kind::Edit: {
         auto* e = static_cast<const ui::Edit*>(c);
@@ -141,7 +141,7 @@ ordered_json ScriptDriver::dumpForm(const ui::Form& f) const {
     }
     if (c->kind() != ui::Kind::Image && c->kind() != ui::Kind::Bevel) {
       o["hint"] = c->hint();
-      o["color"] = ColorText(c->fontColor());
+      o["color"] = colorText(c->fontColor());
     }
     o["enabled"] = c->enabled();
     o["visible"] = c->visible();
@@ -149,7 +149,7 @@ ordered_json ScriptDriver::dumpForm(const ui::Form& f) const {
   }
   j["controls"] = std::move(controls);
   ordered_json menu = ordered_json::object();
-  MenuJson(f.menu(), menu);
+  menuJson(f.menu(), menu);
   j["menu"] = std::move(menu);
   return j;
 }
@@ -159,7 +159,7 @@ bool ScriptDriver::runLine(const std::string& raw) {
   while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
   const auto first = line.find_first_not_of(" \t");
   if (first == std::string::npos || line[first] == '#') return true;
-  const std::vector<std::string> t = Tokenize(line);
+  const std::vector<std::string> t = tokenize(line);
   const std::string& cmd = t[0];
   auto need = [&](std::size_t n) {
     if (t.size() != n + 1)
@@ -179,7 +179,7 @@ bool ScriptDriver::runLine(const std::string& raw) {
     need(2);
     ui::Control& c = control(t[1]);
     int32_t index = 0;
-    if (!TryStrToInt(t[2], index)) throw ScriptError{"bad index '" + t[2] + "'"};
+    if (!tryParseInt(t[2], index)) throw ScriptError{"bad index '" + t[2] + "'"};
     if (!c.enabled() || !c.visible()) throw ScriptError{t[1] + " cannot be chosen in"};
     if (c.kind() == ui::Kind::ComboBox) {
       auto& cb = static_cast<ui::ComboBox&>(c);
@@ -244,13 +244,13 @@ bool ScriptDriver::runLine(const std::string& raw) {
     }
   } else if (cmd == "dump") {
     need(1);
-    out_ << Line(dumpForm(form(t[1]))) << '\n';
+    out_ << jsonLine(dumpForm(form(t[1]))) << '\n';
   } else if (cmd == "messages") {
     need(0);
     ordered_json list = ordered_json::array();
     for (const auto& m : platform_.takeMessages())
       list.push_back(ordered_json{{"caption", m.caption}, {"text", m.text}});
-    out_ << Line(ordered_json{{"messages", list}}) << '\n';
+    out_ << jsonLine(ordered_json{{"messages", list}}) << '\n';
   } else {
     throw ScriptError{"unknown command '" + cmd + "'"};
   }

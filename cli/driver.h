@@ -16,7 +16,7 @@ class ScriptDriver {
   ScriptDriver(Program& program, ui::HeadlessPlatform& platform, std::ostream& out);
   // Runs one script line; returns false once the program has ended.
   bool runLine(const std::string& line);
-  static std::vector<std::string> Tokenize(const std::string& line);
+  static std::vector<std::string> tokenize(const std::string& line);
   nlohmann::ordered_json dumpForm(const ui::Form& form) const;
 
  private:

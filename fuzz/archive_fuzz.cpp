@@ -2,18 +2,18 @@
 // bytes, and a rewrite that reads back to the same entries.
 #include <cstdlib>
 
-#include "storage/archive_codec.h"
+#include "engine/files/archive_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
-  auto entries = DecodeArchive(data, size);
+  auto entries = decodeArchive(data, size);
   if (entries.size() != size / kArchiveEntrySize) std::abort();
-  for (const TArchiveEntry& e : entries) {
+  for (const ArchiveEntry& e : entries) {
     if (e.name.size() > kArchiveNameMax) std::abort();
-    if (ArchiveNameFromText(ArchiveNameToText(e.name)) != e.name) std::abort();
+    if (archiveNameFromText(archiveNameToText(e.name)) != e.name) std::abort();
   }
-  std::string file = EncodeArchive(entries);
+  std::string file = encodeArchive(entries);
   if (file.size() != entries.size() * kArchiveEntrySize) std::abort();
-  auto again = DecodeArchive(reinterpret_cast<const unsigned char*>(file.data()), file.size());
-  if (EncodeArchive(again) != file) std::abort();
+  auto again = decodeArchive(reinterpret_cast<const unsigned char*>(file.data()), file.size());
+  if (encodeArchive(again) != file) std::abort();
   return 0;
 }

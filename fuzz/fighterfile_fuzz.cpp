@@ -3,23 +3,23 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "model/errors.h"
-#include "storage/fighterfile_codec.h"
+#include "base/errors.h"
+#include "engine/files/fighter_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
-  auto fighter = DecodeFighterFile(data, size);
+  auto fighter = decodeFighterFile(data, size);
   if (!fighter) {
-    if (FighterFileFormOfSize(size) != FighterFileForm::Other) std::abort();
+    if (fighterFileFormOfSize(size) != FighterFileForm::Other) std::abort();
     return 0;
   }
   try {
-    MakeFighterFill(*fighter);
+    makeFighterFill(*fighter);
   } catch (const FloatError&) {
     // A stat with no whole number to show abandons the load; that is a report, not a crash.
   }
   // Compared as bytes: a damaged file may hold NaNs, which never equal themselves.
-  auto bytes = EncodeFighter(*fighter);
-  if (EncodeFighter(DecodeFighter(bytes.data())) != bytes) std::abort();
+  auto bytes = encodeFighter(*fighter);
+  if (encodeFighter(decodeFighter(bytes.data())) != bytes) std::abort();
   if (size == kFighterRecordSize && std::memcmp(bytes.data(), data, 66) != 0) std::abort();
   for (std::size_t i = 66; i < kFighterRecordSize; ++i)
     if (bytes[i] != 0) std::abort();

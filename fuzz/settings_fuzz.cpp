@@ -3,13 +3,13 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "storage/settings_file.h"
+#include "engine/files/settings_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
   std::string_view content(reinterpret_cast<const char*>(data), size);
-  std::string path = ParseSettings(content);
+  std::string path = parseSettings(content);
   if (content.substr(0, path.size()) != path) std::abort();
   if (path.find('\n') != std::string::npos) std::abort();
-  if (ParseSettings(EncodeSettings(path)) != path) std::abort();
+  if (parseSettings(encodeSettings(path)) != path) std::abort();
   return 0;
 }

@@ -6,7 +6,7 @@
 
 namespace ui {
 
-const char* KindName(Kind k) {
+const char* kindName(Kind k) {
   switch (k) {
     case Kind::Edit:
       return "edit";
@@ -79,7 +79,7 @@ void Edit::setText(const std::string& t) {
 namespace {
 
 // Bytes of the UTF-8 sequence that starts at t[i]; a stray byte counts as one character.
-std::size_t SequenceLength(const std::string& t, std::size_t i) {
+std::size_t sequenceLength(const std::string& t, std::size_t i) {
   const auto lead = static_cast<unsigned char>(t[i]);
   const std::size_t n = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF8 ? 4 : 1;
   if (i + n > t.size()) return 1;
@@ -90,11 +90,11 @@ std::size_t SequenceLength(const std::string& t, std::size_t i) {
 
 // The longest start of t that fits in maxLength characters. Characters are counted as the
 // platform's edits count them, in UTF-16 units, and are never split.
-std::string CutToTypedLength(const std::string& t, int maxLength) {
+std::string cutToTypedLength(const std::string& t, int maxLength) {
   std::size_t i = 0;
   int units = 0;
   while (i < t.size()) {
-    const std::size_t n = SequenceLength(t, i);
+    const std::size_t n = sequenceLength(t, i);
     const int width = n == 4 ? 2 : 1;
     if (units + width > maxLength) break;
     units += width;
@@ -106,7 +106,7 @@ std::string CutToTypedLength(const std::string& t, int maxLength) {
 }  // namespace
 
 void Edit::userType(const std::string& t) {
-  setText(maxLength > 0 ? CutToTypedLength(t, maxLength) : t);
+  setText(maxLength > 0 ? cutToTypedLength(t, maxLength) : t);
 }
 
 ComboBox::ComboBox(Form* owner, std::string name, Rect geometry, std::vector<std::string> items)

@@ -46,7 +46,7 @@ enum class Kind {
 };
 enum class Align { Left, Center, Right };
 
-const char* KindName(Kind k);
+const char* kindName(Kind k);
 
 using Handler = std::function<void()>;
 
@@ -237,7 +237,7 @@ class Bevel : public Control {
   Bevel(Form* owner, std::string name, Rect geometry);
 };
 
-// A main-menu item; a caption "-" makes a separator. Items with children are menus.
+// A main-menu item; a caption "-" makes a separator. items with children are menus.
 class MenuItem {
  public:
   MenuItem(Form* owner, MenuItem* parent, std::string name, std::string caption,

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "model/errors.h"
+#include "base/errors.h"
 
 namespace ui {
 
@@ -69,16 +69,16 @@ MenuItem& Form::addMenu(std::string name, std::string caption, std::string short
   return *menu_.back();
 }
 
-static MenuItem* FindIn(const std::vector<std::unique_ptr<MenuItem>>& items,
+static MenuItem* findIn(const std::vector<std::unique_ptr<MenuItem>>& items,
                         const std::string& name) {
   for (const auto& m : items) {
     if (m->name() == name) return m.get();
-    if (MenuItem* found = FindIn(m->items(), name)) return found;
+    if (MenuItem* found = findIn(m->items(), name)) return found;
   }
   return nullptr;
 }
 
-MenuItem* Form::findMenuItem(const std::string& name) const { return FindIn(menu_, name); }
+MenuItem* Form::findMenuItem(const std::string& name) const { return findIn(menu_, name); }
 
 Button* Form::defaultButton() const {
   for (Control* c : controls_)

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ui {
@@ -41,6 +43,9 @@ class Platform {
                                const std::string& initial) = 0;
   // Decodes a picture file; false with an error text on failure.
   virtual bool loadPicture(const std::string& path, Picture& out, std::string& error) = 0;
+  // Decodes a picture held in memory (the built-in background); `extension` as in ".jpg".
+  virtual bool decodePicture(const unsigned char* data, std::size_t size,
+                             std::string_view extension, Picture& out, std::string& error) = 0;
   virtual std::string currentFolder() = 0;
 };
 

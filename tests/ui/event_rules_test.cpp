@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "model/errors.h"
+#include "base/errors.h"
 #include "ui/form.h"
 #include "ui/headless/headless_platform.h"
 

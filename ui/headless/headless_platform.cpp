@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "storage/picture.h"
+#include "platform/picture.h"
 
 namespace ui {
 
@@ -49,7 +49,7 @@ std::string HeadlessPlatform::inputBox(const std::string& caption, const std::st
 }
 
 bool HeadlessPlatform::loadPicture(const std::string& path, Picture& out, std::string& error) {
-  if (!pictureLoader) return LoadPictureFile(path, out, error);
+  if (!pictureLoader) return loadPictureFile(path, out, error);
   return pictureLoader(path, out, error);
 }
 
@@ -58,6 +58,11 @@ std::string HeadlessPlatform::currentFolder() {
   std::error_code ec;
   auto p = std::filesystem::current_path(ec);
   return ec ? std::string(".") : p.string();
+}
+
+bool HeadlessPlatform::decodePicture(const unsigned char* data, std::size_t size,
+                                 std::string_view extension, Picture& out, std::string& error) {
+  return decodePictureBytes(data, size, extension, out, error);
 }
 
 }  // namespace ui

@@ -44,6 +44,8 @@ class HeadlessPlatform : public Platform {
   std::string inputBox(const std::string& caption, const std::string& prompt,
                        const std::string& initial) override;
   bool loadPicture(const std::string& path, Picture& out, std::string& error) override;
+  bool decodePicture(const unsigned char* data, std::size_t size, std::string_view extension,
+                     Picture& out, std::string& error) override;
   std::string currentFolder() override;
 
  private:

@@ -26,37 +26,37 @@ namespace {
 
 // Pictures, labels and bevels are drawn on their window, beneath every control that takes
 // input, whatever their order of declaration.
-bool IsWindowed(Kind k) { return k != Kind::Image && k != Kind::Label && k != Kind::Bevel; }
+bool isWindowed(Kind k) { return k != Kind::Image && k != Kind::Label && k != Kind::Bevel; }
 
-bool TakesFocus(Kind k) { return k != Kind::Image && k != Kind::Label && k != Kind::Bevel; }
+bool takesFocus(Kind k) { return k != Kind::Image && k != Kind::Label && k != Kind::Bevel; }
 
-void SetTextColor(QWidget* w, QPalette::ColorRole role, Color c) {
+void setTextColor(QWidget* w, QPalette::ColorRole role, Color c) {
   QPalette p = w->palette();
   // Disabled controls keep the style's grey.
-  p.setColor(QPalette::Active, role, ToQColor(c));
-  p.setColor(QPalette::Inactive, role, ToQColor(c));
+  p.setColor(QPalette::Active, role, toQColor(c));
+  p.setColor(QPalette::Inactive, role, toQColor(c));
   w->setPalette(p);
 }
 
 // Buttons fill with the style's button grey unless told to use the window role.
-void FillWithFormColour(QWidget* w, Color formColor) {
+void fillWithFormColour(QWidget* w, Color formColor) {
   QPalette p = w->palette();
-  p.setColor(QPalette::Window, ToQColor(formColor));
+  p.setColor(QPalette::Window, toQColor(formColor));
   w->setPalette(p);
   w->setBackgroundRole(QPalette::Window);
   w->setAutoFillBackground(true);
 }
 
-QPixmap ToPixmap(const Picture& pic) {
+QPixmap toPixmap(const Picture& pic) {
   if (pic.empty() || pic.rgb.size() < static_cast<std::size_t>(pic.width) * pic.height * 3)
     return {};
   const QImage image(pic.rgb.data(), pic.width, pic.height, pic.width * 3, QImage::Format_RGB888);
   return QPixmap::fromImage(image.copy());
 }
 
-QString MemoText(const Memo& m) {
+QString memoText(const Memo& m) {
   QStringList lines;
-  for (const std::string& l : m.lines()) lines << ToQt(l);
+  for (const std::string& l : m.lines()) lines << toQt(l);
   return lines.join('\n');
 }
 
@@ -66,8 +66,8 @@ void QtFormView::buildControls() {
   const bool hasMenu = !form_.menu().empty();
   for (Control* c : form_.controls()) {
     QWidget* w = createWidget(*c);
-    w->setObjectName(ToQt(c->name()));
-    w->setFont(MapFont(c->parentFont ? form_.font : c->font));
+    w->setObjectName(toQt(c->name()));
+    w->setFont(mapFont(c->parentFont ? form_.font : c->font));
     w->setGeometry(c->geometry.x, c->geometry.y, c->geometry.w, c->geometry.h);
     widgets_[c] = w;
     syncControl(*c);
@@ -76,7 +76,7 @@ void QtFormView::buildControls() {
       window_->preferMenuShortcuts(w);
   }
   for (Control* c : form_.controls())
-    if (IsWindowed(c->kind())) widgets_[c]->raise();
+    if (isWindowed(c->kind())) widgets_[c]->raise();
 }
 
 QWidget* QtFormView::createWidget(Control& c) {
@@ -86,31 +86,31 @@ QWidget* QtFormView::createWidget(Control& c) {
       auto* w = new QLineEdit(client_);
       // No setMaxLength: it would cut the texts the program sets; typing is limited instead.
       w->setReadOnly(e.readOnly);
-      w->setAlignment(ToQtAlignment(e.alignment) | Qt::AlignVCenter);
+      w->setAlignment(toQtAlignment(e.alignment) | Qt::AlignVCenter);
       return w;
     }
     case Kind::ComboBox: {
       auto* w = new QComboBox(client_);
       w->setEditable(false);
-      for (const std::string& item : static_cast<ComboBox&>(c).items()) w->addItem(ToQt(item));
+      for (const std::string& item : static_cast<ComboBox&>(c).items()) w->addItem(toQt(item));
       return w;
     }
     case Kind::CheckBox: {
-      auto* w = new QCheckBox(ToQt(static_cast<CheckBox&>(c).caption()), client_);
+      auto* w = new QCheckBox(toQt(static_cast<CheckBox&>(c).caption()), client_);
       // Filled with the form's colour, so the caption stays legible over a picture.
-      FillWithFormColour(w, form_.color);
+      fillWithFormColour(w, form_.color);
       return w;
     }
     case Kind::RadioButton: {
-      auto* w = new QRadioButton(ToQt(static_cast<RadioButton&>(c).caption()), client_);
-      FillWithFormColour(w, form_.color);
+      auto* w = new QRadioButton(toQt(static_cast<RadioButton&>(c).caption()), client_);
+      fillWithFormColour(w, form_.color);
       // Groups are the control layer's, not the parent widget's.
       w->setAutoExclusive(false);
       return w;
     }
     case Kind::Button: {
       auto& b = static_cast<Button&>(c);
-      auto* w = new QPushButton(ToQt(b.caption()), client_);
+      auto* w = new QPushButton(toQt(b.caption()), client_);
       w->setAutoDefault(false);
       w->setDefault(b.isDefault);
       return w;
@@ -118,8 +118,8 @@ QWidget* QtFormView::createWidget(Control& c) {
     case Kind::Label: {
       auto& l = static_cast<Label&>(c);
       auto* w = new QLabel(client_);
-      w->setTextFormat(Qt::PlainText);
-      w->setAlignment(ToQtAlignment(l.alignment) | Qt::AlignTop);
+      w->setTextFormat(Qt::plainText);
+      w->setAlignment(toQtAlignment(l.alignment) | Qt::AlignTop);
       w->setAutoFillBackground(!l.transparent);
       return w;
     }
@@ -199,21 +199,21 @@ void QtFormView::connectInput(Control& c, QWidget* w) {
 }
 
 void QtFormView::userEdited(Edit& edit, QLineEdit* w) {
-  const QString before = ToQt(edit.text());
-  const TypedText typed = LimitTyped(before, w->text(), edit.maxLength);
+  const QString before = toQt(edit.text());
+  const TypedText typed = limitTyped(before, w->text(), edit.maxLength);
   if (typed.text != w->text()) {
     const QSignalBlocker block(w);
     w->setText(typed.text);
     w->setCursorPosition(typed.cursor);
   }
-  if (typed.text != before) userAction([&edit, &typed] { edit.setText(FromQt(typed.text)); });
+  if (typed.text != before) userAction([&edit, &typed] { edit.setText(fromQt(typed.text)); });
   syncControl(edit);
 }
 
 void QtFormView::applyTabOrder() {
   std::vector<Control*> order;
   for (Control* c : form_.controls()) {
-    if (!TakesFocus(c->kind())) continue;
+    if (!takesFocus(c->kind())) continue;
     if (c->tabOrder >= 0)
       order.push_back(c);
     else
@@ -236,7 +236,7 @@ void QtFormView::syncControl(Control& c) {
   const QSignalBlocker block(w);
   w->setHidden(!c.visible());
   w->setEnabled(c.enabled());
-  w->setToolTip(c.showHint() ? ToQt(c.hint()) : QString());
+  w->setToolTip(c.showHint() ? toQt(c.hint()) : QString());
   syncKind(c, w);
 }
 
@@ -245,42 +245,42 @@ void QtFormView::syncKind(Control& c, QWidget* w) {
     case Kind::Edit: {
       auto& e = static_cast<Edit&>(c);
       auto* le = static_cast<QLineEdit*>(w);
-      const QString text = ToQt(e.text());
+      const QString text = toQt(e.text());
       if (le->text() != text) le->setText(text);
       le->setReadOnly(e.readOnly);
-      SetTextColor(le, QPalette::Text, e.fontColor());
+      setTextColor(le, QPalette::Text, e.fontColor());
       break;
     }
     case Kind::ComboBox: {
       auto* cb = static_cast<QComboBox*>(w);
       cb->setCurrentIndex(static_cast<ComboBox&>(c).itemIndex());
-      SetTextColor(cb, QPalette::ButtonText, c.fontColor());
-      SetTextColor(cb, QPalette::Text, c.fontColor());
+      setTextColor(cb, QPalette::ButtonText, c.fontColor());
+      setTextColor(cb, QPalette::Text, c.fontColor());
       break;
     }
     case Kind::CheckBox: {
       auto* cb = static_cast<QCheckBox*>(w);
       cb->setChecked(static_cast<CheckBox&>(c).checked());
-      SetTextColor(cb, QPalette::WindowText, c.fontColor());
+      setTextColor(cb, QPalette::WindowText, c.fontColor());
       break;
     }
     case Kind::RadioButton: {
       auto* rb = static_cast<QRadioButton*>(w);
       rb->setChecked(static_cast<RadioButton&>(c).checked());
-      SetTextColor(rb, QPalette::WindowText, c.fontColor());
+      setTextColor(rb, QPalette::WindowText, c.fontColor());
       break;
     }
     case Kind::Button: {
       auto* b = static_cast<QPushButton*>(w);
-      b->setText(ToQt(static_cast<Button&>(c).caption()));
-      SetTextColor(b, QPalette::ButtonText, c.fontColor());
+      b->setText(toQt(static_cast<Button&>(c).caption()));
+      setTextColor(b, QPalette::ButtonText, c.fontColor());
       break;
     }
     case Kind::Label: {
       auto& l = static_cast<Label&>(c);
       auto* lb = static_cast<QLabel*>(w);
-      lb->setText(LabelText(l.caption()));
-      SetTextColor(lb, QPalette::WindowText, c.fontColor());
+      lb->setText(labelText(l.caption()));
+      setTextColor(lb, QPalette::WindowText, c.fontColor());
       if (l.autoSize) lb->resize(lb->sizeHint());
       break;
     }
@@ -288,7 +288,7 @@ void QtFormView::syncKind(Control& c, QWidget* w) {
       auto& l = static_cast<ListBox&>(c);
       auto* lw = static_cast<QListWidget*>(w);
       QStringList items;
-      for (const std::string& s : l.items()) items << ToQt(s);
+      for (const std::string& s : l.items()) items << toQt(s);
       bool same = lw->count() == items.size();
       for (int i = 0; same && i < lw->count(); ++i) same = lw->item(i)->text() == items[i];
       if (!same) {
@@ -301,13 +301,13 @@ void QtFormView::syncKind(Control& c, QWidget* w) {
       } else {
         lw->setCurrentRow(l.itemIndex());
       }
-      SetTextColor(lw, QPalette::Text, c.fontColor());
+      setTextColor(lw, QPalette::Text, c.fontColor());
       break;
     }
     case Kind::Memo: {
       auto& m = static_cast<Memo&>(c);
       auto* pt = static_cast<QPlainTextEdit*>(w);
-      const QString text = MemoText(m);
+      const QString text = memoText(m);
       if (pt->toPlainText() != text) {
         const int lines = pt->document()->isEmpty() ? 0 : pt->blockCount();
         const int scroll = pt->verticalScrollBar()->value();
@@ -321,9 +321,9 @@ void QtFormView::syncKind(Control& c, QWidget* w) {
         }
       }
       QTextOption option = pt->document()->defaultTextOption();
-      option.setAlignment(ToQtAlignment(m.alignment));
+      option.setAlignment(toQtAlignment(m.alignment));
       pt->document()->setDefaultTextOption(option);
-      SetTextColor(pt, QPalette::Text, c.fontColor());
+      setTextColor(pt, QPalette::Text, c.fontColor());
       break;
     }
     case Kind::Image: {
@@ -331,7 +331,7 @@ void QtFormView::syncKind(Control& c, QWidget* w) {
       const void*& shown = shownPictures_[&c];
       if (shown != pic.get()) {
         shown = pic.get();
-        static_cast<QLabel*>(w)->setPixmap(pic ? ToPixmap(*pic) : QPixmap());
+        static_cast<QLabel*>(w)->setPixmap(pic ? toPixmap(*pic) : QPixmap());
       }
       break;
     }

@@ -9,7 +9,7 @@ namespace ui {
 
 namespace {
 
-void Report(Application& app, const std::string& text) noexcept {
+void report(Application& app, const std::string& text) noexcept {
   try {
     app.showMessage(text);
   } catch (...) {
@@ -19,13 +19,13 @@ void Report(Application& app, const std::string& text) noexcept {
 
 }  // namespace
 
-void RunUserAction(Application& app, const std::function<void()>& action) noexcept {
+void runUserAction(Application& app, const std::function<void()>& action) noexcept {
   try {
     app.guard(action);
   } catch (const std::exception& e) {
-    Report(app, e.what());
+    report(app, e.what());
   } catch (...) {
-    Report(app, "Unknown error");
+    report(app, "Unknown error");
   }
   // exit(), not quit(): quit() asks every window to close, and tool windows refuse.
   if (app.terminated()) QCoreApplication::exit(0);

@@ -8,6 +8,6 @@ namespace ui {
 // Runs a user action that arrives through a Qt signal or event. The application's guard shows
 // ConvertError and FloatError; anything else is reported here, because no exception may
 // unwind through Qt's signal and event frames. Ends the event loop once the program ends.
-void RunUserAction(Application& app, const std::function<void()>& action) noexcept;
+void runUserAction(Application& app, const std::function<void()>& action) noexcept;
 
 }  // namespace ui

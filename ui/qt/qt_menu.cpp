@@ -20,10 +20,10 @@ void QtFormView::buildMenu() {
     QAction* a = nullptr;
     if (top->items().empty()) {
       // A top-level item without items is a command itself.
-      a = menuBar_->addAction(ToQt(top->caption()));
+      a = menuBar_->addAction(toQt(top->caption()));
       connectMenuItem(*top, a);
     } else {
-      QMenu* menu = menuBar_->addMenu(ToQt(top->caption()));
+      QMenu* menu = menuBar_->addMenu(toQt(top->caption()));
       addMenuItems(menu, *top);
       a = menu->menuAction();
     }
@@ -38,13 +38,13 @@ void QtFormView::addMenuItems(QMenu* menu, MenuItem& parent) {
     if (item->isSeparator()) {
       a = menu->addSeparator();
     } else if (!item->items().empty()) {
-      QMenu* sub = menu->addMenu(ToQt(item->caption()));
+      QMenu* sub = menu->addMenu(toQt(item->caption()));
       addMenuItems(sub, *item);
       a = sub->menuAction();
     } else {
-      a = menu->addAction(ToQt(item->caption()));
+      a = menu->addAction(toQt(item->caption()));
       if (!item->shortcut().empty())
-        a->setShortcut(QKeySequence(ToQt(item->shortcut()), QKeySequence::PortableText));
+        a->setShortcut(QKeySequence(toQt(item->shortcut()), QKeySequence::PortableText));
       connectMenuItem(*item, a);
     }
     actions_[item.get()] = a;

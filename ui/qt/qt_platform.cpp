@@ -7,7 +7,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
-#include "storage/picture.h"
+#include "platform/picture.h"
 #include "ui/qt/qt_text.h"
 
 namespace ui {
@@ -15,20 +15,20 @@ namespace ui {
 namespace {
 
 // Dialogs are modal over the window the user works in.
-QWidget* DialogParent() { return QApplication::activeWindow(); }
+QWidget* dialogParent() { return QApplication::activeWindow(); }
 
 }  // namespace
 
 void QtPlatform::showMessage(const std::string& caption, const std::string& text) {
-  QMessageBox box(QMessageBox::NoIcon, ToQt(caption), MessageText(text), QMessageBox::Ok,
-                  DialogParent());
-  box.setTextFormat(Qt::PlainText);
+  QMessageBox box(QMessageBox::NoIcon, toQt(caption), messageText(text), QMessageBox::Ok,
+                  dialogParent());
+  box.setTextFormat(Qt::plainText);
   box.exec();
 }
 
 bool QtPlatform::fileDialog(FileMode mode, const FileDialogOptions& options, std::string& path) {
-  QFileDialog dialog(DialogParent(), ToQt(options.title), ToQt(options.initialFolder),
-                     QtFileFilter(options.filter));
+  QFileDialog dialog(dialogParent(), toQt(options.title), toQt(options.initialFolder),
+                     qtFileFilter(options.filter));
   // Qt's own dialog behaves the same on every desktop and under a virtual display.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   if (mode == FileMode::Save) {
@@ -39,18 +39,18 @@ bool QtPlatform::fileDialog(FileMode mode, const FileDialogOptions& options, std
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(options.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   }
-  if (!options.defaultExt.empty()) dialog.setDefaultSuffix(ToQt(options.defaultExt));
+  if (!options.defaultExt.empty()) dialog.setDefaultSuffix(toQt(options.defaultExt));
   for (;;) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     const QString chosen = dialog.selectedFiles().first();
     // Declining to create a new file leaves the dialog open for another name.
     if (mode == FileMode::Save && options.createPrompt && !QFileInfo::exists(chosen) &&
-        QMessageBox::question(&dialog, ToQt(options.title),
+        QMessageBox::question(&dialog, toQt(options.title),
                               QDir::toNativeSeparators(chosen) +
                                   "\nThis file does not exist.\nDo you want to create it?",
                               QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
       continue;
-    path = FromQt(QDir::toNativeSeparators(chosen));
+    path = fromQt(QDir::toNativeSeparators(chosen));
     return true;
   }
 }
@@ -69,21 +69,26 @@ bool QtPlatform::pictureDialog(const FileDialogOptions& options, std::string& pa
 
 std::string QtPlatform::inputBox(const std::string& caption, const std::string& prompt,
                                  const std::string& initial) {
-  QInputDialog dialog(DialogParent());
-  dialog.setWindowTitle(ToQt(caption));
-  dialog.setLabelText(ToQt(prompt));
+  QInputDialog dialog(dialogParent());
+  dialog.setWindowTitle(toQt(caption));
+  dialog.setLabelText(toQt(prompt));
   dialog.setInputMode(QInputDialog::TextInput);
-  dialog.setTextValue(ToQt(initial));
+  dialog.setTextValue(toQt(initial));
   if (dialog.exec() != QDialog::Accepted) return initial;
-  return FromQt(dialog.textValue());
+  return fromQt(dialog.textValue());
 }
 
 bool QtPlatform::loadPicture(const std::string& path, Picture& out, std::string& error) {
-  return LoadPictureFile(path, out, error);
+  return loadPictureFile(path, out, error);
 }
 
 std::string QtPlatform::currentFolder() {
-  return FromQt(QDir::toNativeSeparators(QDir::currentPath()));
+  return fromQt(QDir::toNativeSeparators(QDir::currentPath()));
+}
+
+bool QtPlatform::decodePicture(const unsigned char* data, std::size_t size,
+                                 std::string_view extension, Picture& out, std::string& error) {
+  return decodePictureBytes(data, size, extension, out, error);
 }
 
 }  // namespace ui

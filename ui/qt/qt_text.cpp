@@ -7,9 +7,9 @@
 
 namespace ui {
 
-QColor ToQColor(Color c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
+QColor toQColor(Color c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
 
-Qt::Alignment ToQtAlignment(Align a) {
+Qt::Alignment toQtAlignment(Align a) {
   switch (a) {
     case Align::Center:
       return Qt::AlignHCenter;
@@ -21,12 +21,12 @@ Qt::Alignment ToQtAlignment(Align a) {
   return Qt::AlignLeft;
 }
 
-QFont MapFont(const Font& f) {
+QFont mapFont(const Font& f) {
   // 8 points of MS Sans Serif at 96 dpi: DejaVu Sans at 10 pixels has its height, and at nine
   // tenths of its width it has the width the captions and fields were laid out for.
   constexpr double kPixelsPerPoint = 1.25;
   constexpr int kStretch = 90;
-  const QString family = ToQt(f.family);
+  const QString family = toQt(f.family);
   QFont font;
   if (family == "MS Sans Serif" || family == "Trebuchet MS" || family == "Tahoma" ||
       family == "Arial" || family.isEmpty()) {
@@ -43,7 +43,7 @@ QFont MapFont(const Font& f) {
 
 namespace {
 
-QStringList SplitPatterns(const QString& s) {
+QStringList splitPatterns(const QString& s) {
   QStringList out;
   for (const QString& p : s.split(QRegularExpression("[; ]"), Qt::SkipEmptyParts))
     out << p.trimmed();
@@ -52,17 +52,17 @@ QStringList SplitPatterns(const QString& s) {
 
 }  // namespace
 
-QString QtFileFilter(const std::string& filter) {
-  const QStringList parts = ToQt(filter).split('|');
+QString qtFileFilter(const std::string& filter) {
+  const QStringList parts = toQt(filter).split('|');
   QStringList out;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
     const QString name = parts[i].trimmed();
-    const QStringList patterns = SplitPatterns(parts[i + 1]);
+    const QStringList patterns = splitPatterns(parts[i + 1]);
     // Qt separates patterns by blanks only.
     const QString own = " (" + patterns.join(' ') + ")";
     const qsizetype open = name.lastIndexOf('(');
     if (name.endsWith(')') && open >= 0 &&
-        SplitPatterns(name.mid(open + 1, name.size() - open - 2)) == patterns) {
+        splitPatterns(name.mid(open + 1, name.size() - open - 2)) == patterns) {
       out << name.left(open).trimmed() + own;
     } else {
       out << name + own;
@@ -71,15 +71,15 @@ QString QtFileFilter(const std::string& filter) {
   return out.join(";;");
 }
 
-QString MessageText(const std::string& text) {
-  QString s = ToQt(text);
+QString messageText(const std::string& text) {
+  QString s = toQt(text);
   s.replace("\r\n", "\n");
   s.replace('\r', '\n');
   return s;
 }
 
-QString LabelText(const std::string& caption) {
-  const QString c = ToQt(caption);
+QString labelText(const std::string& caption) {
+  const QString c = toQt(caption);
   QString out;
   out.reserve(c.size());
   for (qsizetype i = 0; i < c.size(); ++i) {
@@ -95,7 +95,7 @@ QString LabelText(const std::string& caption) {
   return out;
 }
 
-TypedText LimitTyped(const QString& before, const QString& typed, int maxLength) {
+TypedText limitTyped(const QString& before, const QString& typed, int maxLength) {
   // The change replaced before[prefix, before.size() - suffix) by typed[prefix, typed.size() -
   // suffix).
   const qsizetype shorter = std::min(before.size(), typed.size());

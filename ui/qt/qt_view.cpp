@@ -17,7 +17,7 @@ namespace ui {
 
 namespace {
 
-Qt::WindowFlags FlagsOf(const Form& f) {
+Qt::WindowFlags flagsOf(const Form& f) {
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (f.borderIcons.systemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   // A dialog border has no minimise button; no border here is resizable, so none maximises.
@@ -68,8 +68,8 @@ QAction* QtFormView::action(const std::string& menuItemName) const {
 
 void QtFormView::buildWindow() {
   FormWindow* w = window_.get();
-  w->setObjectName(ToQt(form_.name()));
-  w->setWindowFlags(FlagsOf(form_));
+  w->setObjectName(toQt(form_.name()));
+  w->setWindowFlags(flagsOf(form_));
   auto* layout = new QVBoxLayout(w);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -79,9 +79,9 @@ void QtFormView::buildWindow() {
   client_->setFixedSize(form_.clientWidth, form_.clientHeight);
   client_->setAutoFillBackground(true);
   QPalette p = client_->palette();
-  p.setColor(QPalette::Window, ToQColor(form_.color));
+  p.setColor(QPalette::Window, toQColor(form_.color));
   client_->setPalette(p);
-  client_->setFont(MapFont(form_.font));
+  client_->setFont(mapFont(form_.font));
   layout->addWidget(client_);
 
   w->onClose = [this] { userAction([this] { form_.userClose(); }); };
@@ -109,7 +109,7 @@ void QtFormView::formChanged(Form&) { syncForm(); }
 
 void QtFormView::syncForm() {
   QWidget* w = window_.get();
-  w->setWindowTitle(ToQt(form_.caption()));
+  w->setWindowTitle(toQt(form_.caption()));
   w->setWindowOpacity(form_.alphaBlend() ? form_.alphaBlendValue() / 255.0 : 1.0);
   if (!form_.visible()) {
     if (w->isVisible()) w->hide();
@@ -130,7 +130,7 @@ void QtFormView::syncForm() {
 
 void QtFormView::userAction(const std::function<void()>& action) {
   if (closing_) return;
-  RunUserAction(form_.app(), action);
+  runUserAction(form_.app(), action);
 }
 
 bool QtFormView::userReturn() {

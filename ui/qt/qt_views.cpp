@@ -20,32 +20,32 @@ QtFormView* QtViews::find(const std::string& formName) const {
   return nullptr;
 }
 
-std::vector<std::string> OpenNamed(Application& app, const std::string& names) {
+std::vector<std::string> openNamed(Application& app, const std::string& names) {
   std::vector<std::string> unknown;
-  for (const QString& n : ToQt(names).split(',', Qt::SkipEmptyParts)) {
-    const std::string name = FromQt(n.trimmed());
+  for (const QString& n : toQt(names).split(',', Qt::SkipEmptyParts)) {
+    const std::string name = fromQt(n.trimmed());
     if (Form* f = app.findForm(name)) {
-      RunUserAction(app, [f] { f->show(); });
+      runUserAction(app, [f] { f->show(); });
       continue;
     }
     MenuItem* item = nullptr;
     for (Form* f : app.forms())
       if (!item) item = f->findMenuItem(name);
     if (item)
-      RunUserAction(app, [item] { item->userClick(); });
+      runUserAction(app, [item] { item->userClick(); });
     else
       unknown.push_back(name);
   }
   return unknown;
 }
 
-std::string GrabVisible(const QtViews& views, const std::string& folder) {
-  const QDir dir(ToQt(folder));
+std::string grabVisible(const QtViews& views, const std::string& folder) {
+  const QDir dir(toQt(folder));
   if (!dir.exists() && !QDir().mkpath(dir.path())) return "cannot create " + folder;
   for (const auto& v : views.views()) {
     if (!v->window()->isVisible()) continue;
-    const QString file = dir.filePath(ToQt(v->form().name()) + ".png");
-    if (!v->window()->grab().save(file)) return "cannot write " + FromQt(file);
+    const QString file = dir.filePath(toQt(v->form().name()) + ".png");
+    if (!v->window()->grab().save(file)) return "cannot write " + fromQt(file);
   }
   return {};
 }

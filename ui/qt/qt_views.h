@@ -21,10 +21,10 @@ class QtViews {
 
 // Opens what a comma-separated list names, as the user would: a form name shows that form, a
 // menu item name runs that item's command. Returns the names that are neither.
-std::vector<std::string> OpenNamed(Application& app, const std::string& names);
+std::vector<std::string> openNamed(Application& app, const std::string& names);
 
 // Saves every visible window as FOLDER/FORM.png (client area and menu bar, no frame). Returns
 // an error text, empty on success.
-std::string GrabVisible(const QtViews& views, const std::string& folder);
+std::string grabVisible(const QtViews& views, const std::string& folder);
 
 }  // namespace ui

@@ -1,0 +1,93 @@
+// File > New/Load Fighter Archive and Add Fighter A/B to Archive.
+#include "app/archive/archive_commands.h"
+
+#include <string>
+#include <vector>
+
+#include "app/archive/archive_window.h"
+#include "app/common/session.h"
+#include "engine/files/archive_file.h"
+#include "engine/files/atomic_write.h"
+
+namespace {
+
+// A file beyond this is refused rather than read whole into memory (8 million entries).
+constexpr std::uint64_t kMaxArchiveSize = std::uint64_t{1} << 30;
+
+ui::FileDialogOptions archiveDialog(ArchiveContext& c, const char* title) {
+  ui::FileDialogOptions options;
+  options.title = title;
+  options.filter = kArchiveFilter;
+  options.initialFolder = c.session.lastFolder;
+  options.hideReadOnly = true;
+  return options;
+}
+
+void closeArchive(ArchiveContext& c) {
+  c.archive.close();
+  c.window.clearEntries();
+}
+
+void archiveOpened(ArchiveContext& c, const std::string& name, std::vector<ArchiveEntry> entries) {
+  c.archive.open(name, std::move(entries));
+  c.window.showEntries();
+  c.window.load.setEnabled(true);
+  c.addA.setEnabled(true);
+  c.addB.setEnabled(true);
+  c.window.show();
+}
+
+}  // namespace
+
+void newArchive(ArchiveContext& c) {
+  ui::FileDialogOptions options = archiveDialog(c, "New Fighter Archive");
+  options.overwritePrompt = true;
+  options.createPrompt = true;
+  std::string chosen;
+  if (!c.app.platform().saveDialog(options, chosen)) return;
+  const std::string name = changeExtension(chosen, kArchiveExtension);
+  c.session.lastFolder = folderOf(name);
+  closeArchive(c);
+  if (std::string error = writeFileAtomic(name, ""); !error.empty()) {
+    c.app.showMessage(error);
+    return;
+  }
+  archiveOpened(c, name, {});
+}
+
+void loadArchive(ArchiveContext& c) {
+  ui::FileDialogOptions options = archiveDialog(c, "Open Fighter Archive");
+  options.fileMustExist = true;
+  options.pathMustExist = true;
+  std::string name;
+  if (!c.app.platform().openDialog(options, name)) return;
+  c.session.lastFolder = folderOf(name);
+  closeArchive(c);
+  // Compared with case: ".FTA" is refused too.
+  if (extensionOf(name) != kArchiveExtension) {
+    c.app.showMessage("Unknown file extension");
+    return;
+  }
+  std::uint64_t size = 0;
+  std::string error = fileSize(name, size);
+  if (error.empty() && size > kMaxArchiveSize) {
+    error = "\"" + name + "\" is too large for a fighter archive.";
+  }
+  std::vector<unsigned char> bytes;
+  if (error.empty()) error = readFilePrefix(name, size, bytes);
+  if (!error.empty()) {
+    c.app.showMessage(error);
+    return;
+  }
+  archiveOpened(c, name, decodeArchive(bytes.data(), bytes.size()));
+}
+
+void addFighterToArchive(ArchiveContext& c, int side) {
+  // With no archive open (after a refusal) the command adds and writes nothing.
+  if (!c.archive.isOpen()) return;
+  const std::string typed = c.app.platform().inputBox("Fighter Name", "Enter Fighter Names:", "");
+  const Fighter f = c.sides.readFighter(side);
+  const std::string error = c.archive.add({archiveNameFromText(typed), f});
+  c.window.showAddedEntry();
+  if (!error.empty()) c.app.showMessage(error);
+}

@@ -1,0 +1,83 @@
+// Background > Load, Set As Default, Remove Default; the built-in picture and the default
+// picture named by the settings file at start-up.
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "app/common/session.h"
+#include "app/main/main_commands.h"
+#include "app/main/main_window.h"
+#include "engine/files/atomic_write.h"
+#include "engine/files/settings_file.h"
+
+extern const unsigned char kDefaultBackground[];
+extern const std::size_t kDefaultBackgroundSize;
+
+namespace {
+
+// Loads a picture file into the window; a picture that fails leaves the one shown and is
+// reported.
+void showPictureFile(MainContext& c, const std::string& path) {
+  auto picture = std::make_shared<ui::Picture>();
+  std::string error;
+  if (c.app.platform().loadPicture(path, *picture, error)) {
+    c.window.background.setPicture(std::move(picture));
+  } else {
+    c.app.showMessage(error);
+  }
+}
+
+void writeDefault(MainContext& c, const std::string& path) {
+  const std::string error = writeSettingsFile(c.session.startFolder, path);
+  if (!error.empty()) c.app.showMessage(error);
+}
+
+}  // namespace
+
+void showBuiltInBackground(MainContext& c) {
+  // Decoded once; every window that shows it shares the pixels.
+  static const std::shared_ptr<const ui::Picture> builtIn = [&c] {
+    auto picture = std::make_shared<ui::Picture>();
+    std::string error;
+    if (!c.app.platform().decodePicture(kDefaultBackground, kDefaultBackgroundSize, ".jpg",
+                                        *picture, error))
+      return std::shared_ptr<ui::Picture>();
+    return picture;
+  }();
+  c.window.background.setPicture(builtIn);
+}
+
+void loadDefaultBackground(MainContext& c) {
+  std::string path;
+  if (std::string error = readSettingsFile(c.session.startFolder, path); !error.empty()) {
+    c.session.backgroundPath.clear();
+    c.app.showMessage(error);
+    return;
+  }
+  c.session.backgroundPath = path;
+  if (!path.empty()) showPictureFile(c, path);
+}
+
+void chooseBackground(MainContext& c) {
+  ui::FileDialogOptions options;
+  options.title = "Open Background";
+  options.filter = "Jpeg (*.jpg)|*.jpg|Bitmap (*.bmp)|*.bmp|All Files (*.*)|*.*";
+  options.initialFolder = c.session.lastFolder;
+  options.fileMustExist = true;
+  options.pathMustExist = true;
+  options.hideReadOnly = true;
+  std::string name;
+  if (!c.app.platform().pictureDialog(options, name)) return;
+  // Named before it is loaded: a picture that fails to load can still be made the default.
+  c.session.backgroundPath = name;
+  c.session.lastFolder = folderOf(name);
+  showPictureFile(c, name);
+}
+
+void setDefaultBackground(MainContext& c) {
+  if (!c.session.backgroundPath.empty()) writeDefault(c, c.session.backgroundPath);
+}
+
+void removeDefaultBackground(MainContext& c) {
+  if (!c.session.backgroundPath.empty()) writeDefault(c, "");
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/bout/records.h"
+
+class MainWindow;
+class Recalculation;
+struct SideControls;
+struct Session;
+namespace ui {
+class Application;
+class Form;
+class MenuItem;
+}  // namespace ui
+
+// What the main window's menu commands work on.
+struct MainContext {
+  ui::Application& app;
+  Session& session;
+  MainWindow& window;
+  Recalculation& recalculation;
+};
+
+// File > Swap Fighters: the stats, cut and build change sides; tactics and endurance stay.
+void swapFighters(MainContext& c);
+// Rules > any: checks the chosen rules; Professional fixes cut "normal" and rating 12.
+void selectRules(MainContext& c, ui::MenuItem& chosen);
+// File > Transparency: switches translucency of the main window and `others` together.
+void toggleTransparency(MainContext& c, const std::vector<ui::Form*>& others);
+
+// File > Save/Load Fighter A/B (side 1 or 2).
+void saveFighter(MainContext& c, int side);
+void loadFighter(MainContext& c, int side);
+// Puts a fighter into one side's fields, then recalculates.
+void fillFighter(MainContext& c, int side, const Fighter& f);
+// The fighter file named on the command line: args[0] the file, args[1] "1" for side A.
+void loadCommandLineFighter(MainContext& c, const std::vector<std::string>& args);
+
+// The built-in background picture, decoded once.
+void showBuiltInBackground(MainContext& c);
+// Reads settings.dat in the start folder and shows the default picture it names.
+void loadDefaultBackground(MainContext& c);
+// Background > Load, Set As Default, Remove Default.
+void chooseBackground(MainContext& c);
+void setDefaultBackground(MainContext& c);
+void removeDefaultBackground(MainContext& c);
+
+// File > Analyse Fighter A/B: the side's record as the fields hold it (no range step) and
+// the AP loss the last recalculation showed, analysed in the message box.
+void analyseFighter(MainContext& c, int side);

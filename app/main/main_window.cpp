@@ -1,0 +1,247 @@
+#include "app/main/main_window.h"
+
+#include <vector>
+
+#include "app/common/app_title.h"
+#include "base/numbers.h"
+
+namespace {
+
+std::vector<std::string> items(const auto& names) { return {names.begin(), names.end()}; }
+
+ui::Rect at(int x, int y, int w = 25, int h = 21) { return {x, y, w, h}; }
+
+void showHint(ui::Control& c, const std::string& hint) {
+  c.setHint(hint);
+  c.setShowHint(true);
+}
+
+void resultField(ui::Edit& e, ui::Color color = ui::clBlack) {
+  e.readOnly = true;
+  e.tabOrder = -1;
+  e.setFontColor(color);
+}
+
+constexpr int kLeftColumn = 456, kMiddleColumn = 500, kRightColumn = 552;
+
+}  // namespace
+
+SideControls::SideControls(ui::Form* f, int s)
+    : side(s),
+      strength(f, "txtstr" + std::to_string(s), at(40 + 200 * (s - 1), 40), "14"),
+      speed(f, "txtspd" + std::to_string(s), at(40 + 200 * (s - 1), 72), "12"),
+      chin(f, "txtchn" + std::to_string(s), at(40 + 200 * (s - 1), 104), "10"),
+      knockoutPower(f, "txtkp" + std::to_string(s), at(160 + 200 * (s - 1), 40), "0"),
+      agility(f, "txtagl" + std::to_string(s), at(160 + 200 * (s - 1), 72), "13"),
+      conditioning(f, "txtcon" + std::to_string(s), at(160 + 200 * (s - 1), 104), "15"),
+      height(f, "txthgt" + std::to_string(s), at(160 + 200 * (s - 1), 136), "5"),
+      cut(f, "cmbcut" + std::to_string(s), at(40 + 200 * (s - 1), 136, 65), items(kCutNames)),
+      build(f, "cmbbuild" + std::to_string(s), at(40 + 200 * (s - 1), 168, 84),
+               items(kBuildNames)),
+      rating(f, "txtrating" + std::to_string(s), at(48 + 200 * (s - 1), 240), "0"),
+      status(f, "txtstatus" + std::to_string(s), at(104 + 200 * (s - 1), 240), "0"),
+      aggression(f, "txtagg" + std::to_string(s), at(48 + 200 * (s - 1), 304), "6"),
+      power(f, "txtpow" + std::to_string(s), at(104 + 200 * (s - 1), 304), "6"),
+      defense(f, "txtdef" + std::to_string(s), at(160 + 200 * (s - 1), 304), "8"),
+      style(f, "cmbstyle" + std::to_string(s), at(48 + 200 * (s - 1), 336, 89),
+               items(kStyleNames)),
+      target(f, "cmbtarget" + std::to_string(s), at(48 + 200 * (s - 1), 368, 89),
+                items(kTargetNames)),
+      endurance(f, "txtend" + std::to_string(s), at(48 + 200 * (s - 1), 400, 41), "100.0"),
+      cheat(f, "chkcheat" + std::to_string(s), at(48 + 200 * (s - 1), 424, 65, 17), "Cheat"),
+      statTotal(f, "txttotal" + std::to_string(s), at(160 + 200 * (s - 1), 168, 33), "70"),
+      weightMax(f, "txtwgtmax" + std::to_string(s), at(40 + 200 * (s - 1), 200, 41), "146"),
+      weightMin(f, "txtwgtmin" + std::to_string(s), at(96 + 200 * (s - 1), 200, 41), "140"),
+      weightListed(f, "txtwgtnr" + std::to_string(s), at(152 + 200 * (s - 1), 200, 41), "146.1"),
+      apLoss(f, "txtaploss" + std::to_string(s), at(160 + 200 * (s - 1), 240, 33), "0"),
+      // What B suffers stands in A's column for End Dam, Stun Dam and Stun/Chin.
+      enduranceDamage(f, "txtenddam" + std::to_string(s), at(s == 1 ? kRightColumn : kLeftColumn, 40, 41),
+                "6.9"),
+      fatigue(f, "txtfat" + std::to_string(s), at(s == 1 ? kLeftColumn : kRightColumn, 72, 41),
+             "1.5"),
+      afterRound(f, "txtaftrnd" + std::to_string(s),
+                at(s == 1 ? kLeftColumn : kRightColumn, 104, 41), "95.0"),
+      stunDamage(f, "txtstundam" + std::to_string(s),
+                 at(s == 1 ? kRightColumn : kLeftColumn, 136, 41), "6.9"),
+      stunChin(f, "txtstunchin" + std::to_string(s),
+                  at(s == 1 ? kRightColumn : kLeftColumn, 168, 41), "0.69"),
+      cuts(f, "txtcuts" + std::to_string(s), at(s == 1 ? kLeftColumn : kRightColumn, 200, 41),
+              "7.0"),
+      damage(f, "txtdamage" + std::to_string(s),
+                at(s == 1 ? kLeftColumn : kRightColumn, 232, 41), "0"),
+      hitPercent(f, "txthitp" + std::to_string(s), at(s == 1 ? kLeftColumn : kRightColumn, 264, 41),
+              "52"),
+      punches(f, "lblpunches" + std::to_string(s), at(392, s == 1 ? 328 : 344, 220, 13),
+                 "28 of 54 - 8 pp, 12 jabs, 8 rights - 80 points") {
+  ui::Edit* typed[] = {&strength, &speed,    &chin,    &knockoutPower,  &agility, &conditioning,
+                       &height, &rating, &status, &aggression, &power, &defense};
+  for (ui::Edit* e : typed) e->maxLength = 2;
+  endurance.maxLength = 5;
+  for (ui::Edit* e : {&strength, &speed, &agility, &chin, &aggression, &power}) showHint(*e, "0.00");
+  showHint(endurance, "150");
+
+  // Keyboard order of the inputs: Fighter A's 18, then Fighter B's.
+  ui::Control* order[] = {&strength, &speed, &chin,   &knockoutPower,     &agility,    &conditioning,
+                          &height, &cut, &build, &rating, &status, &aggression,
+                          &power, &defense, &style, &target, &endurance,    &cheat};
+  int tab = (s - 1) * 18;
+  for (ui::Control* c : order) c->tabOrder = tab++;
+
+  for (ui::Edit* e : {&statTotal, &weightMax, &weightMin, &weightListed, &apLoss, &enduranceDamage, &fatigue,
+                      &afterRound, &stunDamage, &hitPercent})
+    resultField(*e);
+  resultField(stunChin, ui::clRed);
+  resultField(cuts, ui::clBlue);
+  resultField(damage, ui::clRed);
+  enduranceDamage.setHint("7.4");
+  showHint(afterRound, "142.0");
+  showHint(stunChin, "");
+  showHint(cuts, "4.0");
+  damage.setHint("0");
+  punches.transparent = true;
+  punches.setFontColor(ui::clLightCyan);
+}
+
+std::array<ui::Edit*, 12> SideControls::rangeOrder() {
+  return {&strength, &knockoutPower,     &speed,    &agility, &chin, &conditioning,
+          &height, &rating, &status, &aggression, &power, &defense};
+}
+
+Fighter SideControls::readFighter() const {
+  Fighter f;
+  f.strength = parseInt(strength.text());
+  f.speed = parseInt(speed.text());
+  f.chin = parseInt(chin.text());
+  f.knockoutPower = parseInt(knockoutPower.text());
+  f.agility = parseInt(agility.text());
+  f.conditioning = parseInt(conditioning.text());
+  f.height = parseInt(height.text());
+  f.cut = cut.itemIndex() + 1;
+  f.build = build.itemIndex() - 3;
+  // The record keeps one byte: a rating or status beyond it wraps as the byte does.
+  f.rating = static_cast<int8_t>(static_cast<uint8_t>(parseInt(rating.text()) & 0xFF));
+  f.status = static_cast<int8_t>(static_cast<uint8_t>(parseInt(status.text()) & 0xFF));
+  return f;
+}
+
+Tactics SideControls::readTactics() const {
+  const double agg = parseInt(aggression.text());
+  const double pow = parseInt(power.text());
+  const double def = parseInt(defense.text());
+  Tactics t;
+  makeTactics(t, static_cast<Style>(style.itemIndex()), static_cast<Target>(target.itemIndex()),
+              agg, pow, def, restOf(agg, pow, def));
+  return t;
+}
+
+MainWindow::MainWindow(ui::Application& app)
+    : ui::Form(app, "frmmain"),
+      background(this, "Image1", {0, 0, 618, 446}),
+      sideA(this, 1),
+      sideB(this, 2),
+      enduranceDifference(this, "txtenddif", at(kMiddleColumn, 40, 49), "+0.0"),
+      advantageGain(this, "txtdiff", at(kMiddleColumn, 72, 49), "+0.0%"),
+      apply(this, "Button1", at(kMiddleColumn, 104, 49, 25), "A&pply"),
+      back(this, "Button2", at(kMiddleColumn, 136, 49, 25), "&Back"),
+      weightAdvantage(this, "chkweight", at(448, 424, 130, 17), "Enable Weight Adv."),
+      decision(this, "lbldecision", at(384, 392, 226, 13), "Round is a 10-10 tie") {
+  setCaption(kApplicationTitle);
+  setAlphaBlendValue(120);
+  clientWidth = 618;
+  clientHeight = 446;
+  left = 377;
+  top = 118;
+  borderIcons = {true, true, false};
+  background.stretch = true;
+
+  resultField(enduranceDifference, ui::clGreen);
+  resultField(advantageGain, ui::clGreen);
+  showHint(enduranceDifference, "Damage + Fatigue Difference");
+  showHint(advantageGain, "Endurance Advantage Gain");
+  apply.isDefault = true;
+  weightAdvantage.tabOrder = 36;
+  apply.tabOrder = 37;
+  back.tabOrder = 38;
+  decision.transparent = true;
+  decision.autoSize = false;
+  decision.alignment = ui::Align::Center;
+  decision.setFontColor(ui::clLightCyan);
+
+  buildMenu();
+}
+
+void MainWindow::buildMenu() {
+  // The external names (File1, Save1, ...) are what scripts and dumps use.
+  auto item = [](ui::MenuItem& menu, const char* name, const char* caption,
+                 const char* shortcut = "") { return &menu.add(name, caption, shortcut); };
+  Actions& a = actions;
+  ui::MenuItem& file = addMenu("File1", "&File");
+  a.saveFighterA = item(file, "Save1", "Save Fighter A");
+  a.loadFighterA = item(file, "Load1", "Load Fighter A");
+  item(file, "N1", "-");
+  a.saveFighterB = item(file, "Save2", "Save Fighter B");
+  a.loadFighterB = item(file, "Load2", "Load Fighter B");
+  ui::MenuItem* archiveSeparator = item(file, "N4", "-");
+  a.newArchive = item(file, "NewFighterArchive1", "New Fighter Archive");
+  a.loadArchive = item(file, "LoadFighterArchive1", "Load Fighter Archive");
+  a.addFighterAToArchive = item(file, "AddFighterAtoArchive1", "Add Fighter A to Archive ");
+  a.addFighterBToArchive = item(file, "AddFighterBtoArchive1", "Add Fighter B to Archive");
+  item(file, "N2", "-");
+  a.swapFighters = item(file, "Swapfighters1", "Swap Fighters");
+  item(file, "N3", "-");
+  a.analyseFighterA = item(file, "Analysefighter11", "Analyse Fighter A");
+  a.analyseFighterB = item(file, "Analysefighter21", "Analyse Fighter B");
+  item(file, "N5", "-");
+  a.transparency = item(file, "Transparency1", "Transparency");
+  // The archive commands stay out of the menu; the driver can still run them.
+  for (ui::MenuItem* m : {archiveSeparator, a.newArchive, a.loadArchive, a.addFighterAToArchive,
+                          a.addFighterBToArchive})
+    m->setVisible(false);
+  // Adding needs an open archive.
+  a.addFighterAToArchive->setEnabled(false);
+  a.addFighterBToArchive->setEnabled(false);
+
+  ui::MenuItem& backgroundMenu = addMenu("Background1", "&Background");
+  a.loadBackground = item(backgroundMenu, "Load3", "Load");
+  a.setDefaultBackground = item(backgroundMenu, "SetAsDefault1", "Set As Default");
+  a.removeDefaultBackground = item(backgroundMenu, "RemoveAsDefault1", "Remove Default");
+
+  a.decisionCapture = &addMenu("DecisionCapture1", "&Decision Capture");
+
+  ui::MenuItem& scouters = addMenu("Scouters1", "&Scouters");
+  a.roundScouter = item(scouters, "RoundScout1", "&Round Scout", "Ctrl+R");
+  a.advisor = item(scouters, "Advisor1", "&Advisor", "Ctrl+A");
+  a.kpScouter = item(scouters, "KPScouter1", "&KP Scouter", "Ctrl+K");
+
+  ui::MenuItem& rulesMenu = addMenu("Rules1", "&Rules");
+  a.standardRules = item(rulesMenu, "Standard1", "Standard");
+  a.professionalRules = item(rulesMenu, "Professional1", "Professional");
+  a.amateurRules = item(rulesMenu, "Amateur1", "Amateur");
+  a.bareKnucklesRules = item(rulesMenu, "BareKnuckles1", "Bare Knuckles");
+  a.ekoRules = item(rulesMenu, "EKO1", "EKO");
+  a.standardRules->setChecked(true);
+
+  a.about = &addMenu("About1", "About");
+}
+
+std::array<ui::MenuItem*, 5> MainWindow::rulesItems() const {
+  return {actions.standardRules, actions.professionalRules, actions.amateurRules,
+          actions.bareKnucklesRules, actions.ekoRules};
+}
+
+Rules MainWindow::rules() const {
+  if (actions.professionalRules->checked()) return Rules::Professional;
+  if (actions.amateurRules->checked()) return Rules::Amateur;
+  if (actions.bareKnucklesRules->checked()) return Rules::BareKnuckles;
+  if (actions.ekoRules->checked()) return Rules::EKO;
+  return Rules::Standard;
+}
+
+void MainWindow::selectListDefaults() {
+  for (SideControls* s : {&sideA, &sideB}) {
+    s->cut.setItemIndex(0);
+    s->build.setItemIndex(6);
+    s->style.setItemIndex(0);
+    s->target.setItemIndex(0);
+  }
+}

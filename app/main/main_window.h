@@ -1,0 +1,68 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "engine/bout/records.h"
+#include "ui/form.h"
+
+// One fighter's controls of the main window; side 1 is Fighter A, 2 Fighter B, and every
+// control's external name ends in that number (txtstr1, cmbcut2). Result fields of side 1
+// hold Fighter A's figure or what Fighter A does, wherever they stand.
+struct SideControls {
+  SideControls(ui::Form* form, int side);
+  int side;
+  ui::Edit strength, speed, chin, knockoutPower, agility, conditioning, height;
+  ui::ComboBox cut, build;
+  ui::Edit rating, status, aggression, power, defense;
+  ui::ComboBox style, target;
+  ui::Edit endurance;
+  ui::CheckBox cheat;
+  ui::Edit statTotal, weightMax, weightMin, weightListed, apLoss;
+  ui::Edit enduranceDamage, fatigue, afterRound, stunDamage, stunChin, cuts, damage, hitPercent;
+  ui::Label punches;
+
+  // The 12 fighter and tactic edits in the order the range step visits them.
+  std::array<ui::Edit*, 12> rangeOrder();
+  // The record and the tactics as the fields hold them; a field that is no whole number
+  // throws ConvertError.
+  Fighter readFighter() const;
+  Tactics readTactics() const;
+};
+
+// The main window: both fighters' fields, the round's results and the menu. What happens on
+// an edit lives in Recalculation, the bout in BoutLedger, the menu commands beside them.
+class MainWindow : public ui::Form {
+ public:
+  explicit MainWindow(ui::Application& app);
+
+  ui::Image background;
+  SideControls sideA;  // fields numbered 1
+  SideControls sideB;  // fields numbered 2
+  ui::Edit enduranceDifference, advantageGain;
+  ui::Button apply, back;
+  ui::CheckBox weightAdvantage;
+  ui::Label decision;
+
+  // The menu items by role; the program connects them to their commands.
+  struct Actions {
+    ui::MenuItem *saveFighterA, *loadFighterA, *saveFighterB, *loadFighterB;
+    ui::MenuItem *newArchive, *loadArchive, *addFighterAToArchive, *addFighterBToArchive;
+    ui::MenuItem *swapFighters, *analyseFighterA, *analyseFighterB, *transparency;
+    ui::MenuItem *loadBackground, *setDefaultBackground, *removeDefaultBackground;
+    ui::MenuItem* decisionCapture;
+    ui::MenuItem *roundScouter, *advisor, *kpScouter;
+    ui::MenuItem *standardRules, *professionalRules, *amateurRules, *bareKnucklesRules, *ekoRules;
+    ui::MenuItem* about;
+  } actions{};
+
+  SideControls& side(int s) { return s == 1 ? sideA : sideB; }
+  const SideControls& side(int s) const { return s == 1 ? sideA : sideB; }
+  // The rules whose menu item is checked.
+  Rules rules() const;
+  std::array<ui::MenuItem*, 5> rulesItems() const;
+  // Selects the list defaults (no events).
+  void selectListDefaults();
+
+ private:
+  void buildMenu();
+};

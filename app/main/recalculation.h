@@ -1,0 +1,43 @@
+#pragma once
+#include <vector>
+
+#include "engine/bout/bout.h"
+#include "engine/bout/display.h"
+
+class MainWindow;
+namespace ui {
+class Edit;
+}
+
+// Who is told after each recalculation, with the round and its texts.
+class RoundListener {
+ public:
+  virtual ~RoundListener() = default;
+  virtual void roundCalculated(const RoundResult& result, const RoundTexts& texts) = 0;
+};
+
+// What an edit of the main window sets off: the range step over the 24 fighter and tactic
+// fields, then the round from the fields as they stand, its texts written into the window
+// and the listeners told in the order they were added.
+class Recalculation {
+ public:
+  // Connects the change handlers of every input of the window.
+  explicit Recalculation(MainWindow& window);
+
+  void addListener(RoundListener& listener) { listeners_.push_back(&listener); }
+
+  // The change handler: corrects out-of-range values (each correction runs this again,
+  // nested), stops silently at a text that is no number, else recalculates.
+  void onInputChanged();
+  // Reads both fighters and their tactics, shows the profile figures and, when both
+  // endurance texts are usable and above zero, the round.
+  void recalculate();
+
+ private:
+  // The range step for one field; false when its text is no number.
+  bool clampField(ui::Edit& field);
+  void writeRound(const RoundInput& in);
+
+  MainWindow& window_;
+  std::vector<RoundListener*> listeners_;
+};

@@ -1,0 +1,181 @@
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+#include "base/numbers.h"
+
+namespace {
+
+// A finite value as sign, decimal digits without trailing zeros and exponent:
+// |value| = 0.<digits> x 10^exp. Zero has no digits.
+struct Decimal {
+  bool negative = false;
+  std::string digits;
+  int exp = 0;
+};
+
+// Significant decimal digits in the exact expansion of a (finite, non-zero) long double, or
+// a little more: m x 2^q has at most bits(m)*log10(2) + max(q, -q*log10(5)) + 1 digits.
+int exactDigitCount(long double a) {
+  int e = 0;
+  const long double f = std::frexp(a, &e);  // a = f x 2^e, f in [0.5, 1)
+  auto m = static_cast<uint64_t>(std::ldexp(f, 64));
+  const int zeros = std::countr_zero(m);
+  m >>= zeros;
+  const int q = e - 64 + zeros;
+  const int bits = std::bit_width(m);
+  const double count =
+      q >= 0 ? (bits + q) * 0.30103 : bits * 0.30103 + static_cast<double>(-q) * 0.69898;
+  return static_cast<int>(count) + 2;
+}
+
+// Prints `a` with `count` significant digits (glibc prints them exactly rounded) and reads
+// the digits back; the radix character is skipped, whatever the locale makes it.
+void printDigits(long double a, int count, std::string& digits, int& exp) {
+  char small[160];
+  std::string large;
+  char* buf = small;
+  std::size_t size = sizeof small;
+  if (static_cast<std::size_t>(count) + 40 > size) {
+    large.resize(static_cast<std::size_t>(count) + 40);
+    buf = large.data();
+    size = large.size();
+  }
+  const int len = std::snprintf(buf, size, "%.*Le", count - 1, a);
+  digits.clear();
+  int i = 0;
+  for (; i < len && buf[i] != 'e'; ++i) {
+    if (buf[i] >= '0' && buf[i] <= '9') digits.push_back(buf[i]);
+  }
+  int e10 = 0;
+  if (i + 1 < len) std::from_chars(buf + i + 1 + (buf[i + 1] == '+'), buf + len, e10);
+  exp = e10 + 1;
+}
+
+// Rounds |v| once, from its exact value, keeping the digits before position keep(exp)
+// (counted from the first significant digit; halves away from zero). `maxKeep` bounds
+// what keep() returns, so only a few digits beyond it need printing.
+template <typename Keep>
+Decimal roundDecimal(long double v, int maxKeep, Keep keep) {
+  Decimal r;
+  r.negative = std::signbit(v);
+  const long double a = std::fabs(v);
+  if (a == 0) return r;
+  const int exact = exactDigitCount(a);
+  int count = std::min(exact, std::max(maxKeep, 1) + 25);
+  std::string digits;
+  int exp = 0;
+  printDigits(a, count, digits, exp);
+  int n = keep(exp);
+  // A rounded print is only trustworthy up to a run of 9s that it carried; an all-zero
+  // tail after the rounding digit is the sign of one (or of an exact value).
+  if (count < exact && n >= 0 &&
+      std::all_of(digits.begin() + std::min<std::ptrdiff_t>(n + 1, digits.size()), digits.end(),
+                  [](char c) { return c == '0'; })) {
+    count = exact;
+    printDigits(a, count, digits, exp);
+    n = keep(exp);
+  }
+  if (n < 0) return r;
+  std::string kept = digits.substr(0, static_cast<std::size_t>(n));
+  if (static_cast<std::size_t>(n) < digits.size() && digits[static_cast<std::size_t>(n)] >= '5') {
+    int i = n - 1;
+    for (; i >= 0 && kept[static_cast<std::size_t>(i)] == '9'; --i) {
+      kept[static_cast<std::size_t>(i)] = '0';
+    }
+    if (i >= 0) {
+      ++kept[static_cast<std::size_t>(i)];
+    } else {
+      kept.insert(kept.begin(), '1');
+      ++exp;
+    }
+  }
+  while (!kept.empty() && kept.back() == '0') kept.pop_back();
+  if (kept.empty()) return r;
+  r.digits = std::move(kept);
+  r.exp = exp;
+  return r;
+}
+
+char digitAt(const Decimal& x, int i) {
+  return i >= 0 && static_cast<std::size_t>(i) < x.digits.size()
+             ? x.digits[static_cast<std::size_t>(i)]
+             : '0';
+}
+
+// "1.235E4", "1.23E03", "1E-6": the digits as a mantissa, exponent padded to `width`.
+std::string exponentText(const Decimal& x, int width) {
+  std::string s = x.negative ? "-" : "";
+  s += x.digits[0];
+  if (x.digits.size() > 1) s += "." + x.digits.substr(1);
+  s += 'E';
+  const int e = x.exp - 1;
+  if (e < 0) s += '-';
+  const std::string magnitude = std::to_string(std::abs(e));
+  if (static_cast<int>(magnitude.size()) < width) {
+    s.append(static_cast<std::size_t>(width) - magnitude.size(), '0');
+  }
+  return s + magnitude;
+}
+
+// Integer part, then `decimals` fraction digits (all the remaining digits when negative).
+std::string plainText(const Decimal& x, int decimals) {
+  std::string s = x.negative && !x.digits.empty() ? "-" : "";
+  if (x.exp <= 0) {
+    s += '0';
+  } else {
+    for (int i = 0; i < x.exp; ++i) s += digitAt(x, i);
+  }
+  if (decimals < 0) decimals = std::max(0, static_cast<int>(x.digits.size()) - x.exp);
+  if (decimals > 0) {
+    s += '.';
+    for (int i = 0; i < decimals; ++i) s += digitAt(x, x.exp + i);
+  }
+  return s;
+}
+
+std::string nonFiniteText(long double v) {
+  if (std::isnan(v)) return "NAN";
+  return v < 0 ? "-INF" : "INF";
+}
+
+Decimal roundFixedDecimal(int p, int d, long double v) {
+  return roundDecimal(v, p, [p, d](int exp) { return std::min(exp + d, p); });
+}
+
+}  // namespace
+
+std::string fixed(int p, int d, long double v) {
+  if (!std::isfinite(v)) return nonFiniteText(v);
+  p = std::max(p, 1);
+  d = std::max(d, 0);
+  const Decimal x = roundFixedDecimal(p, d, v);
+  if (!x.digits.empty() && x.exp > p) return exponentText(x, d);
+  return plainText(x, d);
+}
+
+std::string general(long double v) {
+  if (!std::isfinite(v)) return nonFiniteText(v);
+  constexpr int kDigits = 15;
+  const Decimal x = roundDecimal(v, kDigits, [](int) { return kDigits; });
+  if (x.digits.empty()) return "0";
+  // Exponent form above 15 integer digits and below 0.00001.
+  if (x.exp > kDigits || x.exp < -4) return exponentText(x, 0);
+  return plainText(x, -1);
+}
+
+double roundFixed(int p, int d, long double v) {
+  if (!std::isfinite(v)) return static_cast<double>(v);
+  const Decimal x = roundFixedDecimal(std::max(p, 1), std::max(d, 0), v);
+  if (x.digits.empty()) return 0.0;
+  const std::string text =
+      x.digits + "e" + std::to_string(x.exp - static_cast<int>(x.digits.size()));
+  double r = 0;
+  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), r);
+  if (ec == std::errc::result_out_of_range) r = std::numeric_limits<double>::infinity();
+  return x.negative ? -r : r;
+}

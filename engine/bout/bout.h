@@ -1,0 +1,86 @@
+#pragma once
+#include <string>
+
+#include "base/numbers.h"
+#include "engine/bout/records.h"
+
+// ---- profile figures -------------------------------------------------------------
+double statTotal(const Fighter& f);
+int apLoss(int8_t status, int total, bool professional);
+double maxWeight(const Fighter& f);
+int minWeight(int wholeMaxWeight, double con);
+// max(200, W * (1 - (CON + 2) * 0.0025)): the fatigue weight of the round.
+double fatigueWeight(int wholeMaxWeight, double con);
+
+// ---- Derived quantities ------------------------------------------------------------
+double enduranceDamage(const Fighter& att, const Fighter& def, const Tactics& attT,
+                       const Tactics& defT, double eAtt, double eDef);
+double stunDamage(const Fighter& att, const Fighter& def, const Tactics& attT,
+                  const Tactics& defT, double eAtt, double eDef);
+double hitChanceStandard(const Tactics& attT, const Tactics& defT, double s, double g, double K);
+double hitChanceAmateur(const Tactics& attT, const Tactics& defT, double s, double g, double K);
+double hitChanceEko(const Tactics& attT, const Tactics& defT, double s, double g);
+int knockdownCount(double r);
+std::string stoppageTimeText(double r);
+// (ratingA + ratingB) / 3 + 12
+double ratingTerm(int8_t ratingA, int8_t ratingB);
+
+// ---- Style effects -----------------------------------------------------------------
+void applyStyleEffects(const Fighter& ownBase, const Fighter& oppBase, Fighter& ownEff,
+                       Fighter& oppEff, const Tactics& ownT, const Tactics& oppT,
+                       Tactics& ownEffT, const Tactics& oppEffT);
+void applyStyleEffectsEko(const Fighter& ownBase, const Fighter& oppBase, Fighter& ownEff,
+                          Fighter& oppEff, const Tactics& ownT, const Tactics& oppT,
+                          Tactics& ownEffT, const Tactics& oppEffT);
+
+// ---- Target factors ----------------------------------------------------------------
+struct TargetFactors {
+  double head = 1, body = 1;
+};
+// Head and body factors of a target; `cuts` is the factor of the cuts target on both (the
+// round uses 0.9, the tactic advisor 0.8).
+TargetFactors targetFactors(Target target, double cuts);
+
+// ---- The round ---------------------------------------------------------------------
+struct RoundInput {
+  Fighter fighterA, fighterB;
+  Tactics tacticsA, tacticsB;
+  Rules rules = Rules::Standard;
+  double endurancePctA = 100, endurancePctB = 100;
+  bool cheatA = false, cheatB = false;
+  bool weightCheck = false;
+};
+
+struct SideResult {
+  int total = 0, apLoss = 0, weightMax = 0, weightMin = 0;
+  double weightListed = 0;
+  double enduranceStart = 0;
+  double deltaStrength = 0, deltaSpeed = 0, deltaAgility = 0, deltaChin = 0, deltaAggression = 0, deltaPower = 0;
+  double fatigue = 0;
+  double stunDealt = 0, stunRatioCaused = 0;
+  double rawDealt = 0, enduranceDealt = 0;
+  double enduranceAfter = 0, endurancePctAfter = 0;
+  std::string stoppageTime;
+  double cuts = 0, cutsIfTargeted = 0;
+  double hitChance = 0, jabHitChance = 0;
+  int thrown = 0, landed = 0, powerLanded = 0, jabsLanded = 0, rightsLanded = 0;
+  double hitPct = 0;
+};
+
+struct RoundResult {
+  SideResult A, B;
+  double lossDifference = 0;
+  double advantageGain = 0;
+  Fighter preparedA, preparedB;  // after the EKO conversion and the KP cap
+};
+
+RoundResult computeRound(const RoundInput& in);
+
+struct Decision {
+  int pointsA = 0, pointsB = 0;
+  std::string text;
+  int score = 0, won = 0, lost = 0;
+  int myKnockdowns = 0, hisKnockdowns = 0;
+};
+
+Decision decideRound(const RoundResult& r, Rules rules);

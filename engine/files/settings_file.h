@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+// The settings file "settings.dat" in the start folder: one line, the default background
+// picture's path, or empty for none. Written with CR LF, read accepting LF alone.
+inline constexpr const char* kSettingsFileName = "settings.dat";
+
+// Enough of the file for any path: only the first line is read.
+constexpr std::size_t kSettingsReadLimit = 64 * 1024;
+
+// The first line of the file's content, without its line end.
+std::string parseSettings(std::string_view content);
+// The whole file for a default picture path ("" for no default).
+std::string encodeSettings(const std::string& backgroundPath);
+// "settings.dat" in the given folder.
+std::string settingsPath(const std::string& startFolder);
+
+// Reads the first line of the settings file in `startFolder` into `backgroundPath`. No file
+// means no default and is no error; a file that cannot be read gives an error text and an
+// empty path.
+std::string readSettingsFile(const std::string& startFolder, std::string& backgroundPath);
+// Replaces the settings file in `startFolder` atomically; an error text when it fails, and
+// the former file stays whole.
+std::string writeSettingsFile(const std::string& startFolder, const std::string& backgroundPath);

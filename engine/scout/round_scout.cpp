@@ -1,0 +1,176 @@
+#include "engine/scout/round_scout.h"
+
+#include "base/checked_math.h"
+#include "base/numbers.h"
+#include "engine/scout/scout_tables.h"
+
+namespace scout {
+
+const std::array<const char*, 4> kScoutStyleNames = {"other", "counter", "clinch", "outside"};
+
+std::optional<std::string> scoutRangeCorrection(ScoutRange range, int32_t v) {
+  switch (range) {
+    case ScoutRange::Height:
+      if (v < -2) return "-2";
+      if (v > 25) return "25";
+      return std::nullopt;
+    case ScoutRange::NonNegative:
+      if (v < 0) return "0";
+      return std::nullopt;
+    case ScoutRange::Positive:
+      if (v <= 0) return "1";
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::string ratingSumText(const std::string& rating1, const std::string& rating2) {
+  const int32_t r1 = parseInt(rating1);
+  const int32_t r2 = parseInt(rating2);
+  // Two 32-bit ratings can exceed the 32-bit range together.
+  return toText(static_cast<long long>(r1) + r2);
+}
+
+namespace {
+
+struct Punches {
+  double L = 0, T = 0, P = 0, J = 0;
+};
+
+Punches readPunches(const RoundScoutSide& s) {
+  return {static_cast<double>(parseInt(s.landed)), static_cast<double>(parseInt(s.thrown)),
+          static_cast<double>(parseInt(s.power)), static_cast<double>(parseInt(s.jabs))};
+}
+
+// A report with no punches thrown, or with more landed than thrown, is no report.
+bool implausible(const Punches& p) { return p.T == 0 || p.T < p.L; }
+
+// The POW estimate before the style: power punches per landed punch over the thrown ones.
+double powerEstimate(const Punches& p, double agg) {
+  double pow = p.P > 0 ? storeChecked(checkedDiv(p.T, p.L) * p.P / 3.0L) : 0.6;
+  if (2.0L * p.P < p.L) {
+    pow = storeChecked(Ext(pow) * 1.08L + 0.4L);
+    if (pow > agg) pow = storeChecked(Ext(pow) * 0.9L);
+  }
+  return pow;
+}
+
+std::string powText(double agg, double pow, const Punches& p) {
+  if (p.P > p.L) return "ERR";
+  if (3.0L * agg > pow) return toText(roundHalfEven(pow));
+  return ">" + toText(roundHalfEven(3.0L * agg));
+}
+
+struct SpeedInput {
+  Punches punches;
+  double aggression = 0, power = 0;  // tactics without the style
+  double defSum = 0;        // both fighters' DEF
+  int target = 0;
+  double S = 0;  // rating term
+  double opponentAgility = 0;
+  double h = 0;  // own height advantage
+  double e = 0;  // own endurance percentage
+};
+
+struct Speed {
+  double speed = 0;
+  std::string text;
+};
+
+// SPD after the style, from how often the fighter got through the opponent's defence.
+Speed speedEstimate(const SpeedInput& in) {
+  const Punches& p = in.punches;
+  const bool jabHeavy = 10.0L * p.P < p.J;
+  double k = jabHeavy ? storeChecked(checkedDiv(Ext(p.L) / 9.0L, in.aggression) / 15.0L * in.defSum)
+                      : storeChecked(checkedDiv(Ext(p.P) / 3.0L, in.power) / 15.0L * in.defSum);
+  if (in.target == 1 || in.target == 2 || in.target == 3) k = storeChecked(Ext(k) * 1.25L);
+  // A hit ratio of 1 or more only bounds the speed from below.
+  const bool bounded = k >= 1;
+  const double q = bounded ? storeChecked(0.99L / 0.01L) : storeChecked(Ext(k) / (1.0L - k));
+  const double s =
+      storeChecked(checkedSqrt(checkedSqrt(Ext(in.S) * in.opponentAgility) * in.S * q));
+  double spd = storeChecked((Ext(s) - in.h) * 100.0L / in.e);
+  if (jabHeavy) spd = storeChecked(Ext(spd) * 2.0L / 3.0L);
+  if (!bounded && spd < 1) spd = 1;
+  Speed out{spd, (bounded ? ">" : "") + fixed(3, 1, spd)};
+  if (3.0L * in.power < p.P) out.text = "ERR";
+  return out;
+}
+
+}  // namespace
+
+void scoutRound(const RoundScoutInput& in, const RoundScoutSink& write) {
+  const int styleA = in.a.style, styleB = in.b.style;
+  const double eA = endurancePercent(in.a.endurance);
+  const double eB = endurancePercent(in.b.endurance);
+  const Punches pA_ = readPunches(in.a);
+  if (implausible(pA_)) return;
+  const Punches pB_ = readPunches(in.b);
+  if (implausible(pB_)) return;
+
+  // AGG and POW estimates, unrounded.
+  double aA = storeChecked(Ext(pA_.T) / 9.0L);
+  double aB = storeChecked(Ext(pB_.T) / 9.0L);
+  if (styleA == ssCounter) aA = storeChecked(Ext(aA) * 1.25L);
+  if (styleA == ssClinch) aA = storeChecked(Ext(aA) + Ext(pB_.T) / 9.0L / 5.0L);
+  if (styleB == ssCounter) aB = storeChecked(Ext(aB) * 1.25L);
+  if (styleB == ssClinch) aB = storeChecked(Ext(aB) + Ext(pA_.T) / 9.0L / 5.0L);
+  double pA = powerEstimate(pA_, aA);
+  double pB = powerEstimate(pB_, aB);
+  if (styleA == ssOutside) pA = storeChecked(Ext(pA) * 1.25L);
+  if (styleB == ssOutside) pB = storeChecked(Ext(pB) * 1.25L);
+
+  write(RoundScoutField::agg1, toText(roundHalfEven(aA)));
+  write(RoundScoutField::pow1, powText(aA, pA, pA_));
+  if (Ext(aA) + pA > 19) return;
+  write(RoundScoutField::agg2, toText(roundHalfEven(aB)));
+  write(RoundScoutField::pow2, powText(aB, pB, pB_));
+  if (Ext(aB) + pB > 19) return;
+
+  // tactics without the style.
+  double AGG_A = static_cast<double>(roundHalfEven(aA)), AGG_B = static_cast<double>(roundHalfEven(aB));
+  double POW_A = static_cast<double>(roundHalfEven(pA)), POW_B = static_cast<double>(roundHalfEven(pB));
+  const double DEF_A = parseInt(in.a.def), DEF_B = parseInt(in.b.def);
+  if (styleA == ssCounter) AGG_A = storeChecked(Ext(AGG_A) * 0.8L);
+  if (styleA == ssClinch) AGG_A = storeChecked(Ext(AGG_A) - Ext(AGG_B) / 5.0L);
+  if (styleA == ssOutside) POW_A = storeChecked(Ext(POW_A) * 0.8L);
+  if (styleB == ssCounter) AGG_B = storeChecked(Ext(AGG_B) * 0.8L);
+  if (styleB == ssClinch) AGG_B = storeChecked(Ext(AGG_B) - Ext(AGG_A) / 5.0L);
+  if (styleB == ssOutside) POW_B = storeChecked(Ext(POW_B) * 0.8L);
+
+  // SPD.
+  const double AGL_A = parseInt(in.a.agl), AGL_B = parseInt(in.b.agl);
+  const double S = storeChecked(Ext(parseInt(in.sum)) / 3.0L + 12.0L);
+  const double HGT_A = parseInt(in.a.hgt), HGT_B = parseInt(in.b.hgt);
+  double hA = 0, hB = 0;
+  if (HGT_A > HGT_B) {
+    hA = storeChecked((Ext(HGT_A) - HGT_B) / 2.0L);
+  } else {
+    hB = storeChecked((Ext(HGT_B) - HGT_A) / 2.0L);
+  }
+  const double defSum = storeChecked(Ext(DEF_A) + DEF_B);
+  const double GB = storeChecked((Ext(AGL_B) + hB) * eB / 100.0L);
+  const Speed spdA = speedEstimate({pA_, AGG_A, POW_A, defSum, in.a.target, S, GB, hA, eA});
+  write(RoundScoutField::spd1, spdA.text);
+  const double GA = storeChecked((Ext(AGL_A) + hA) * eA / 100.0L);
+  const Speed spdB = speedEstimate({pB_, AGG_B, POW_B, defSum, in.b.target, S, GA, hB, eB});
+  write(RoundScoutField::spd2, spdB.text);
+
+  // Fighter B's STR and KP from the damage Fighter A took.
+  const double C = parseDouble(in.chn);
+  const double ED = parseDouble(in.enddam);
+  const double SD = parseDouble(in.stundam);
+  const TargetFactors f = targetFactorsOf(in.b.target);
+  const double r = storeChecked(checkedSqrt(Ext(spdB.speed) * AGG_B));
+  const double STR_B = storeChecked(checkedDiv(checkedDiv(Ext(GA) * DEF_A * ED, POW_B), r) /
+                                    f.endurance / eB * 100.0L);
+  const double STR3KP_B = storeChecked(
+      checkedDiv(checkedDiv((Ext(C) * eA / 100.0L + GA - 10.0L) * DEF_A * SD, POW_B), r) / f.stun /
+      eB * 100.0L);
+  const double KP_B = storeChecked((Ext(STR3KP_B) - STR_B) / 3.0L);
+  write(RoundScoutField::str2, fixed(4, 1, STR_B));
+  write(RoundScoutField::strkp2, fixed(4, 1, STR3KP_B));
+  write(RoundScoutField::kp2, fixed(4, 1, KP_B));
+}
+
+}  // namespace scout

@@ -1,0 +1,245 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <set>
+
+#include "engine/files/archive_file.h"
+#include "app/storage_fixture.h"
+
+namespace {
+
+using Kind = ui::HeadlessPlatform::AnswerKind;
+
+std::vector<ArchiveEntry> entries(const std::string& path) {
+  const std::string bytes = readBytes(path);
+  return decodeArchive(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+}
+
+class ArchiveTest : public StorageTest {
+ protected:
+  void newArchive(const std::string& name) {
+    Answer(Kind::Save, path(name));
+    menu(m->actions.newArchive);
+  }
+  void openArchive(const std::string& name) {
+    Answer(Kind::Open, path(name));
+    menu(m->actions.loadArchive);
+  }
+  void add(int side, const std::string& name) {
+    Answer(Kind::Input, name);
+    menu(side == 1 ? m->actions.addFighterAToArchive : m->actions.addFighterBToArchive);
+  }
+  void loadEntry(int index, bool intoA) {
+    prog->app.guard([&] {
+      ar->ListBox1.userChoose(index);
+      (intoA ? ar->RadioButton1 : ar->RadioButton2).userClick();
+      ar->btnload.userClick();
+    });
+  }
+};
+
+TEST_F(ArchiveTest, StartsClosedWithTheWindowsLayout) {
+  EXPECT_FALSE(ar->visible());
+  EXPECT_EQ(ar->caption(), "Archive");
+  EXPECT_TRUE(ar->stayOnTop);
+  EXPECT_EQ(ar->clientWidth, 202);
+  EXPECT_EQ(ar->clientHeight, 236);
+  EXPECT_TRUE(ar->RadioButton2.checked());
+  EXPECT_FALSE(ar->RadioButton1.checked());
+  EXPECT_FALSE(ar->btnload.enabled());
+  EXPECT_EQ(ar->btnload.caption(), "&Load");
+  for (ui::MenuItem* item : {m->N4, m->actions.newArchive, m->actions.loadArchive,
+                             m->actions.addFighterAToArchive, m->actions.addFighterBToArchive})
+    EXPECT_FALSE(item->visible()) << item->name();
+  EXPECT_FALSE(m->actions.addFighterAToArchive->enabled());
+  EXPECT_FALSE(m->actions.addFighterBToArchive->enabled());
+}
+
+TEST_F(ArchiveTest, NewArchiveIsAnEmptyFileShownInTheWindow) {
+  newArchive("stable");
+  EXPECT_EQ(readBytes(path("stable.fta")), "");
+  EXPECT_EQ(dir.names(), std::set<std::string>{"stable.fta"});
+  EXPECT_TRUE(ar->visible());
+  EXPECT_TRUE(ar->btnload.enabled());
+  EXPECT_TRUE(m->actions.addFighterAToArchive->enabled());
+  EXPECT_TRUE(m->actions.addFighterBToArchive->enabled());
+  EXPECT_TRUE(ar->ListBox1.items().empty());
+  EXPECT_EQ(prog->LastFolder, dir.path() + "/");
+
+  const auto& d = platform->dialogs().back();
+  EXPECT_EQ(d.kind, "save");
+  EXPECT_EQ(d.options.title, "New Fighter Archive");
+  EXPECT_EQ(d.options.filter, "Fighter Archive (*.fta)|*.fta|All Files (*.*)|*.*");
+  EXPECT_TRUE(d.options.overwritePrompt);
+  EXPECT_TRUE(d.options.createPrompt);
+
+  // Load with nothing selected does nothing.
+  const auto before = snapshot();
+  prog->app.guard([&] { ar->btnload.userClick(); });
+  EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(ArchiveTest, AddsAppendInOrderAndRewriteTheFile) {
+  newArchive("stable.fta");
+  add(1, "Alpha");
+  type(m->sideB.strength, "25");
+  add(2, "Bravo");
+  add(1, "Alpha");
+  EXPECT_EQ(readBytes(path("stable.fta")).size(), 384u);
+  auto entries = entries(path("stable.fta"));
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0].name, "Alpha");
+  EXPECT_EQ(entries[1].name, "Bravo");
+  EXPECT_EQ(entries[1].fighter.strength, 25);
+  EXPECT_EQ(entries[2].name, "Alpha");
+  EXPECT_EQ(entries[0].fighter, prog->frmmain->readFighterA());
+  EXPECT_EQ(ar->ListBox1.items(), (std::vector<std::string>{"Alpha", "Bravo", "Alpha"}));
+
+  const auto& d = platform->dialogs().back();
+  EXPECT_EQ(d.kind, "input");
+  EXPECT_EQ(d.options.title, "Fighter Name");
+  EXPECT_EQ(d.prompt, "Enter Fighter Names:");
+}
+
+TEST_F(ArchiveTest, NamesAreCutToFiftyLatin1Characters) {
+  newArchive("names.fta");
+  add(1, std::string(60, 'x'));
+  Answer(Kind::Cancel);
+  menu(m->actions.addFighterAToArchive);  // Cancel gives an empty name; the fighter is still added
+  add(1, "\xC5\x81ukasz M\xC3\xBCller");
+  auto entries = entries(path("names.fta"));
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0].name, std::string(50, 'x'));
+  EXPECT_EQ(entries[1].name, "");
+  EXPECT_EQ(entries[2].name, "?ukasz M\xFCller");
+  EXPECT_EQ(ar->ListBox1.items(),
+            (std::vector<std::string>{std::string(50, 'x'), "", "?ukasz M\xC3\xBCller"}));
+}
+
+TEST_F(ArchiveTest, IncompleteRecordIsNotReadAndTheNextAddCompletesTheFile) {
+  std::vector<ArchiveEntry> two = {{"One", prog->frmmain->readFighterA()},
+                                    {"Two", prog->frmmain->readFighterB()}};
+  two[1].fighter.strength = 30;
+  writeBytes(path("old.fta"), encodeArchive(two) + std::string(44, '\x33'));  // 300 bytes
+  openArchive("old.fta");
+  EXPECT_TRUE(ar->visible());
+  EXPECT_EQ(ar->ListBox1.items(), (std::vector<std::string>{"One", "Two"}));
+  add(2, "Three");
+  EXPECT_EQ(readBytes(path("old.fta")).size(), 384u);
+  EXPECT_EQ(entries(path("old.fta"))[1], two[1]);
+  EXPECT_EQ(platform->dialogs()[platform->dialogs().size() - 2].options.title,
+            "Open Fighter Archive");
+}
+
+TEST_F(ArchiveTest, EmptyArchiveFileOpensAndGrowsByOneEntry) {
+  writeBytes(path("empty.fta"), "");
+  openArchive("empty.fta");
+  EXPECT_TRUE(ar->ListBox1.items().empty());
+  add(1, "Solo");
+  EXPECT_EQ(readBytes(path("empty.fta")).size(), 128u);
+}
+
+// Only ".fta" exactly: the refusal closes the open archive, and the add commands, still
+// enabled, then add and write nothing.
+TEST_F(ArchiveTest, OtherExtensionsAreRefused) {
+  newArchive("stable.fta");
+  add(1, "Alpha");
+  const std::string stable = readBytes(path("stable.fta"));
+  writeBytes(path("caps.FTA"), stable);
+  writeBytes(path("other.dat"), stable);
+  for (const char* name : {"caps.FTA", "other.dat"}) {
+    openArchive(name);
+    EXPECT_EQ(messages(), std::vector<std::string>{"Unknown file extension"}) << name;
+    EXPECT_TRUE(ar->ListBox1.items().empty());
+  }
+  add(1, "Ghost");
+  add(2, "Ghost");
+  EXPECT_EQ(readBytes(path("stable.fta")), stable);
+  EXPECT_EQ(readBytes(path("caps.FTA")), stable);
+  EXPECT_TRUE(ar->ListBox1.items().empty());
+}
+
+TEST_F(ArchiveTest, RefusalBeforeAnyArchiveShowsNoWindow) {
+  writeBytes(path("caps.FTA"), "");
+  openArchive("caps.FTA");
+  EXPECT_EQ(messages(), std::vector<std::string>{"Unknown file extension"});
+  EXPECT_FALSE(ar->visible());
+  EXPECT_FALSE(ar->btnload.enabled());
+  EXPECT_FALSE(m->actions.addFighterAToArchive->enabled());
+}
+
+TEST_F(ArchiveTest, MissingArchiveIsReportedAndLeavesNoneOpen) {
+  newArchive("stable.fta");
+  add(1, "Alpha");
+  openArchive("missing.fta");
+  EXPECT_EQ(messages().size(), 1u);
+  EXPECT_TRUE(ar->ListBox1.items().empty());
+  add(1, "Ghost");
+  EXPECT_EQ(entries(path("stable.fta")).size(), 1u);
+}
+
+// Loading an entry into a side fills only that side and recalculates, even when the texts
+// already hold the entry's values and only the lists change.
+TEST_F(ArchiveTest, LoadPutsTheSelectedEntryIntoTheCheckedSide) {
+  newArchive("stable.fta");
+  choose(m->sideB.cut, 1);
+  choose(m->sideB.build, 3);
+  add(2, "Normal");
+  const auto typed = snapshot();
+
+  start({});
+  ar = prog->frmarchive.get();
+  openArchive("stable.fta");
+  loadEntry(0, false);
+  EXPECT_EQ(m->sideB.cut.itemIndex(), 1);
+  EXPECT_EQ(m->sideB.build.itemIndex(), 3);
+  auto now = snapshot();
+  EXPECT_EQ(now, typed);
+
+  loadEntry(0, true);
+  EXPECT_EQ(m->sideA.cut.itemIndex(), 1);
+  EXPECT_EQ(m->sideA.build.itemIndex(), 3);
+  EXPECT_EQ(profile(m->sideB), profile(m->sideA));
+}
+
+TEST_F(ArchiveTest, AddWithABadFieldAddsNothing) {
+  newArchive("stable.fta");
+  type(m->sideA.strength, "");
+  add(1, "Broken");
+  EXPECT_EQ(messages(), std::vector<std::string>{"'' is not a valid integer value"});
+  EXPECT_EQ(readBytes(path("stable.fta")), "");
+  EXPECT_TRUE(ar->ListBox1.items().empty());
+}
+
+// A failed rewrite keeps the entry in memory and in the list; the next rewrite stores it.
+TEST_F(ArchiveTest, FailedRewriteIsStoredByTheNextOne) {
+  newArchive("stable.fta");
+  add(1, "First");
+  struct rlimit saved;
+  getrlimit(RLIMIT_FSIZE, &saved);
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = saved;
+  small.rlim_cur = 200;
+  setrlimit(RLIMIT_FSIZE, &small);
+  add(1, "Second");
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_EQ(messages().size(), 1u);
+  EXPECT_EQ(readBytes(path("stable.fta")).size(), 128u);
+  EXPECT_EQ(ar->ListBox1.items(), (std::vector<std::string>{"First", "Second"}));
+  add(2, "Third");
+  auto entries = entries(path("stable.fta"));
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[1].name, "Second");
+  EXPECT_EQ(dir.names(), std::set<std::string>{"stable.fta"});
+}
+
+TEST_F(ArchiveTest, NewArchiveEmptiesAnExistingFile) {
+  writeBytes(path("full.fta"), std::string(256, '\x01'));
+  newArchive("full.txt");
+  EXPECT_EQ(readBytes(path("full.fta")), "");
+  EXPECT_TRUE(ar->ListBox1.items().empty());
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+#include <filesystem>
+
+#include "app/storage_fixture.h"
+#include "support/test_pictures.h"
+
+namespace {
+
+using Kind = ui::HeadlessPlatform::AnswerKind;
+
+class BackgroundTest : public StorageTest {
+ protected:
+  // The size of the picture Image1 shows; the built-in one is 618 x 446.
+  std::pair<int, int> shown() const {
+    const auto& p = m->background.picture();
+    return p ? std::pair{p->width, p->height} : std::pair{0, 0};
+  }
+  void loadPicture(const std::string& path) {
+    Answer(Kind::Picture, path);
+    menu(m->actions.loadBackground);
+  }
+  std::string settings() const { return readBytes(dir / "settings.dat"); }
+  bool hasSettings() const { return std::filesystem::exists(dir / "settings.dat"); }
+
+  const std::pair<int, int> kBuiltIn{618, 446};
+};
+
+TEST_F(BackgroundTest, WithoutSettingsTheBuiltInPictureShowsAndDefaultsDoNothing) {
+  EXPECT_EQ(shown(), kBuiltIn);
+  EXPECT_EQ(prog->BackgroundPath, "");
+  menu(m->actions.setDefaultBackground);
+  menu(m->actions.removeDefaultBackground);
+  EXPECT_FALSE(hasSettings());
+}
+
+TEST_F(BackgroundTest, DefaultPictureIsShownAtTheNextStartUntilRemoved) {
+  const std::string jpeg = path("ring.jpg");
+  writeBytes(jpeg, twoColourJpeg(40, 30));
+  loadPicture(jpeg);
+  EXPECT_EQ(shown(), (std::pair{40, 30}));
+  EXPECT_EQ(prog->BackgroundPath, jpeg);
+  EXPECT_EQ(prog->LastFolder, dir.path() + "/");
+  const auto& d = platform->dialogs().back();
+  EXPECT_EQ(d.kind, "picture");
+  EXPECT_EQ(d.options.title, "Open Background");
+  EXPECT_EQ(d.options.filter, "Jpeg (*.jpg)|*.jpg|Bitmap (*.bmp)|*.bmp|All Files (*.*)|*.*");
+  EXPECT_TRUE(d.options.fileMustExist);
+
+  menu(m->actions.setDefaultBackground);
+  EXPECT_EQ(settings(), jpeg + "\r\n");
+
+  start({});
+  EXPECT_EQ(shown(), (std::pair{40, 30}));
+  EXPECT_EQ(prog->BackgroundPath, jpeg);
+
+  menu(m->actions.removeDefaultBackground);
+  EXPECT_EQ(settings(), "\r\n");
+  EXPECT_EQ(shown(), (std::pair{40, 30}));  // the picture on screen stays
+  EXPECT_EQ(prog->BackgroundPath, jpeg);
+
+  start({});
+  EXPECT_EQ(shown(), kBuiltIn);
+  EXPECT_EQ(prog->BackgroundPath, "");
+  EXPECT_EQ(dir.names(), (std::set<std::string>{"ring.jpg", "settings.dat"}));
+}
+
+TEST_F(BackgroundTest, BitmapsLoadThroughTheImageReader) {
+  writeBytes(path("ring.bmp"), twoColourBmp(7, 5));
+  loadPicture(path("ring.bmp"));
+  EXPECT_EQ(shown(), (std::pair{7, 5}));
+}
+
+TEST_F(BackgroundTest, EachStartFolderHasItsOwnSettings) {
+  TestFolder other;
+  writeBytes(path("ring.bmp"), twoColourBmp(7, 5));
+  start({}, other.path());
+  loadPicture(path("ring.bmp"));
+  menu(m->actions.setDefaultBackground);
+  EXPECT_EQ(readBytes(other / "settings.dat"), path("ring.bmp") + "\r\n");
+  EXPECT_FALSE(hasSettings());
+
+  start({});
+  EXPECT_EQ(shown(), kBuiltIn);
+  start({}, other.path());
+  EXPECT_EQ(shown(), (std::pair{7, 5}));
+}
+
+TEST_F(BackgroundTest, OnlyTheFirstLineCountsAndAnEmptyOneIsNoDefault) {
+  writeBytes(path("ring.bmp"), twoColourBmp(7, 5));
+  writeBytes(path("settings.dat"), "\r\n" + path("ring.bmp") + "\r\n");
+  start({});
+  EXPECT_EQ(shown(), kBuiltIn);
+  EXPECT_EQ(prog->BackgroundPath, "");
+
+  writeBytes(path("settings.dat"), path("ring.bmp") + "\nignored\n");
+  start({});
+  EXPECT_EQ(shown(), (std::pair{7, 5}));
+}
+
+// A default that no longer loads is reported once; start-up goes on, and the name is kept.
+TEST_F(BackgroundTest, MissingDefaultIsReportedOnceAndKept) {
+  const std::string gone = path("gone.jpg");
+  writeBytes(path("settings.dat"), gone + "\r\n");
+  start({});
+  auto messages = messages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("gone.jpg"), std::string::npos) << messages[0];
+  EXPECT_EQ(shown(), kBuiltIn);
+  EXPECT_EQ(prog->BackgroundPath, gone);
+  EXPECT_EQ(prog->LastFolder, dir.path());
+  EXPECT_EQ(m->sideA.build.itemIndex(), 6);  // the rest of start-up ran
+
+  writeBytes(path("settings.dat"), "something else\r\n");
+  menu(m->actions.setDefaultBackground);
+  EXPECT_EQ(settings(), gone + "\r\n");
+}
+
+TEST_F(BackgroundTest, UnreadableSettingsAreReportedWithNoDefault) {
+  std::filesystem::create_directory(dir / "settings.dat");
+  start({});
+  EXPECT_EQ(messages().size(), 1u);
+  EXPECT_EQ(prog->BackgroundPath, "");
+  EXPECT_EQ(shown(), kBuiltIn);
+}
+
+// A picture that fails under Load leaves the one shown, but is still named as the picture
+// chosen, so Set As Default stores it.
+TEST_F(BackgroundTest, FailedLoadKeepsThePictureButTakesTheName) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"cut.jpg", twoColourJpeg(40, 30).substr(0, 200)},
+      {"text.bmp", "not a bitmap"},
+      {"ring.xyz", twoColourJpeg(40, 30)},
+  };
+  for (const Case& c : cases) {
+    writeBytes(path(c.name), c.bytes);
+    loadPicture(path(c.name));
+    auto messages = messages();
+    ASSERT_EQ(messages.size(), 1u) << c.name;
+    EXPECT_NE(messages[0].find(c.name), std::string::npos) << messages[0];
+    EXPECT_EQ(shown(), kBuiltIn);
+    EXPECT_EQ(prog->BackgroundPath, path(c.name));
+  }
+  menu(m->actions.setDefaultBackground);
+  EXPECT_EQ(settings(), path("ring.xyz") + "\r\n");
+}
+
+TEST_F(BackgroundTest, CancelledDialogChangesNothing) {
+  menu(m->actions.loadBackground);
+  EXPECT_EQ(prog->BackgroundPath, "");
+  EXPECT_EQ(shown(), kBuiltIn);
+}
+
+TEST_F(BackgroundTest, FailedSettingsWriteIsReportedAndKeepsTheFile) {
+  writeBytes(path("ring.bmp"), twoColourBmp(7, 5));
+  loadPicture(path("ring.bmp"));
+  menu(m->actions.setDefaultBackground);
+  std::filesystem::remove(path("settings.dat"));
+  std::filesystem::create_directory(path("settings.dat"));
+  menu(m->actions.removeDefaultBackground);
+  EXPECT_EQ(messages().size(), 1u);
+  EXPECT_TRUE(std::filesystem::is_directory(path("settings.dat")));
+}
+
+}  // namespace

@@ -1,0 +1,250 @@
+#include "engine/scout/round_scout.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "base/errors.h"
+#include "engine/scout/scout_tables.h"
+
+namespace {
+
+using scout::RoundScoutField;
+using scout::RoundScoutInput;
+using F = RoundScoutField;
+using Writes = std::map<RoundScoutField, std::string>;
+
+struct ScoutRun {
+  Writes writes;
+  std::vector<RoundScoutField> order;
+  std::string error;  // the message of the exception that ended the run, if any
+};
+
+ScoutRun scout(const RoundScoutInput& in) {
+  ScoutRun run;
+  try {
+    scout::scoutRound(in, [&](RoundScoutField f, const std::string& text) {
+      EXPECT_EQ(run.writes.count(f), 0u) << "field written twice";
+      run.writes[f] = text;
+      run.order.push_back(f);
+    });
+  } catch (const ConvertError& e) {
+    run.error = e.what();
+  } catch (const FloatError& e) {
+    run.error = e.what();
+  }
+  return run;
+}
+
+const Writes kDefaultResults = {{F::agg1, "6"},    {F::pow1, "6"},      {F::agg2, "6"},
+                                {F::pow2, "6"},    {F::spd1, "11.4"},   {F::spd2, "11.4"},
+                                {F::str2, "12.4"}, {F::strkp2, "12.4"}, {F::kp2, "0.0"}};
+
+Writes defaultsWith(const Writes& changes) {
+  Writes w = kDefaultResults;
+  for (const auto& [f, t] : changes) w[f] = t;
+  return w;
+}
+
+struct Case {
+  const char* name;
+  std::function<void(RoundScoutInput&)> change;
+  Writes expected;  // every field written, nothing else
+  std::string error;
+};
+
+class RoundScoutCases : public testing::TestWithParam<Case> {};
+
+TEST_P(RoundScoutCases, WritesExactlyTheExpectedResults) {
+  const Case& c = GetParam();
+  RoundScoutInput in;
+  c.change(in);
+  const ScoutRun run = scout(in);
+  EXPECT_EQ(run.writes, c.expected);
+  EXPECT_EQ(run.error, c.error);
+}
+
+void setPunches(scout::RoundScoutSide& s, const char* landed, const char* thrown,
+                const char* power) {
+  s.landed = landed;
+  s.thrown = thrown;
+  s.power = power;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    report, RoundScoutCases,
+    testing::Values(
+        Case{"Defaults", [](RoundScoutInput&) {}, kDefaultResults, ""},
+        // No power punches: POW from the jab term, SPD from the jab-heavy branch.
+        Case{"NoPowerPunchesA", [](RoundScoutInput& in) { in.a.power = "0"; },
+             defaultsWith({{F::pow1, "1"}, {F::spd1, "8.9"}}), ""},
+        // 7.5 rounds to the even 8; SPD uses AGG x 0.8 only in the jab-heavy branch.
+        Case{"CounterA", [](RoundScoutInput& in) { in.a.style = scout::ssCounter; },
+             defaultsWith({{F::agg1, "8"}}), ""},
+        Case{"ClinchA", [](RoundScoutInput& in) { in.a.style = scout::ssClinch; },
+             defaultsWith({{F::agg1, "7"}}), ""},
+        Case{"OutsideA", [](RoundScoutInput& in) { in.a.style = scout::ssOutside; },
+             defaultsWith({{F::pow1, "7"}, {F::spd1, "12.2"}}), ""},
+        // B's clinch lowers the AGG that B's damage is divided by.
+        Case{"ClinchB", [](RoundScoutInput& in) { in.b.style = scout::ssClinch; },
+             defaultsWith({{F::agg2, "7"}, {F::str2, "12.6"}, {F::strkp2, "12.6"}}), ""},
+        Case{"HitRatioAboveOne",
+             [](RoundScoutInput& in) {
+               in.a.def = in.b.def = "15";
+               in.a.target = 1;
+             },
+             defaultsWith(
+                 {{F::spd1, ">119.0"}, {F::spd2, "33.9"}, {F::str2, "13.5"}, {F::strkp2, "13.5"}}),
+             ""},
+        // B's target scales both B's hit ratio (SPD 14.5) and the damage factors.
+        Case{"HeadTargetB", [](RoundScoutInput& in) { in.b.target = 1; },
+             defaultsWith(
+                 {{F::spd2, "14.5"}, {F::str2, "13.7"}, {F::strkp2, "9.2"}, {F::kp2, "-1.5"}}),
+             ""},
+        Case{"HeightAdvantageA", [](RoundScoutInput& in) { in.a.hgt = "9"; },
+             defaultsWith({{F::spd1, "9.4"},
+                           {F::spd2, "11.8"},
+                           {F::str2, "14.2"},
+                           {F::strkp2, "13.9"},
+                           {F::kp2, "-0.1"}}),
+             ""},
+        Case{"RatingSum", [](RoundScoutInput& in) { in.sum = "22"; },
+             defaultsWith(
+                 {{F::spd1, "16.3"}, {F::spd2, "16.3"}, {F::str2, "10.4"}, {F::strkp2, "10.4"}}),
+             ""},
+        Case{"Endurance",
+             [](RoundScoutInput& in) {
+               in.a.endurance = 2;  // 80
+               in.b.endurance = 5;  // 50
+             },
+             defaultsWith({{F::spd1, "12.0"},
+                           {F::spd2, "21.5"},
+                           {F::str2, "14.4"},
+                           {F::strkp2, "11.9"},
+                           {F::kp2, "-0.8"}}),
+             ""},
+        Case{"ThrownBelowLandedB",
+             [](RoundScoutInput& in) { setPunches(in.b, "30", "28", "8"); },
+             {},
+             ""},
+        Case{"ThrownBelowLandedA",
+             [](RoundScoutInput& in) { setPunches(in.a, "30", "28", "8"); },
+             {},
+             ""},
+        Case{"NothingThrown", [](RoundScoutInput& in) { setPunches(in.a, "0", "0", "0"); }, {}, ""},
+        // More power punches than landed: POW shows ERR and the calculation goes on.
+        Case{"PowerAboveLanded", [](RoundScoutInput& in) { setPunches(in.a, "3", "9", "4"); },
+             defaultsWith({{F::agg1, "1"}, {F::pow1, "ERR"}, {F::spd1, "8.9"}}), ""},
+        // POW capped by 3 x AGG.
+        Case{"PowerCapped", [](RoundScoutInput& in) { setPunches(in.b, "20", "27", "20"); },
+             defaultsWith({{F::agg2, "3"},
+                           {F::pow2, ">9"},
+                           {F::spd2, "23.3"},
+                           {F::str2, "8.2"},
+                           {F::strkp2, "8.2"}}),
+             ""},
+        // AGG + POW above 19 stops after A's estimates.
+        Case{"TooAggressiveA",
+             [](RoundScoutInput& in) { setPunches(in.a, "20", "60", "18"); },
+             {{F::agg1, "7"}, {F::pow1, "18"}},
+             ""},
+        // Fewer than three power punches per POW point: SPD cannot be estimated.
+        Case{"SpeedErr", [](RoundScoutInput& in) { setPunches(in.a, "8", "8", "4"); },
+             defaultsWith({{F::agg1, "1"}, {F::pow1, "1"}, {F::spd1, "ERR"}}), ""},
+        // An AGG estimate of 0 is written and then divided by.
+        Case{"AggZero",
+             [](RoundScoutInput& in) { setPunches(in.a, "4", "4", "1"); },
+             {{F::agg1, "0"}, {F::pow1, "1"}, {F::agg2, "6"}, {F::pow2, "6"}},
+             "Floating point division by zero"},
+        // A clinch against a busier opponent leaves a negative AGG under the root.
+        Case{"ClinchPowZero",
+             [](RoundScoutInput& in) {
+               setPunches(in.a, "1", "1", "1");
+               in.a.style = scout::ssClinch;
+             },
+             {{F::agg1, "1"}, {F::pow1, "0"}, {F::agg2, "6"}, {F::pow2, "6"}},
+             "Invalid floating point operation"},
+        Case{"NegativeAgility",
+             [](RoundScoutInput& in) { in.b.agl = "-20"; },
+             {{F::agg1, "6"}, {F::pow1, "6"}, {F::agg2, "6"}, {F::pow2, "6"}},
+             "Invalid floating point operation"},
+        // Fields the gate may not have checked fail when read, after the earlier writes.
+        Case{"DefNoWholeNumber",
+             [](RoundScoutInput& in) { in.b.def = "1."; },
+             {{F::agg1, "6"}, {F::pow1, "6"}, {F::agg2, "6"}, {F::pow2, "6"}},
+             "'1.' is not a valid integer value"},
+        Case{"RatingSumEmpty",
+             [](RoundScoutInput& in) { in.sum = ""; },
+             {{F::agg1, "6"}, {F::pow1, "6"}, {F::agg2, "6"}, {F::pow2, "6"}},
+             "'' is not a valid integer value"},
+        Case{"StunDamageNoNumber",
+             [](RoundScoutInput& in) { in.stundam = "5.5."; },
+             {{F::agg1, "6"},
+              {F::pow1, "6"},
+              {F::agg2, "6"},
+              {F::pow2, "6"},
+              {F::spd1, "11.4"},
+              {F::spd2, "11.4"}},
+             "'5.5.' is not a valid floating point value"}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+TEST(RoundScout, WritesInTheWindowsOrder) {
+  const ScoutRun run = scout(RoundScoutInput{});
+  const std::vector<RoundScoutField> expected = {F::agg1, F::pow1, F::agg2,   F::pow2, F::spd1,
+                                                 F::spd2, F::str2, F::strkp2, F::kp2};
+  EXPECT_EQ(run.order, expected);
+}
+
+TEST(RoundScout, RangeCorrections) {
+  using scout::ScoutRange;
+  struct Row {
+    ScoutRange range;
+    int32_t v;
+    std::optional<std::string> text;
+  };
+  const Row rows[] = {
+      {ScoutRange::Height, -3, "-2"},
+      {ScoutRange::Height, -2, std::nullopt},
+      {ScoutRange::Height, 0, std::nullopt},
+      {ScoutRange::Height, 25, std::nullopt},
+      {ScoutRange::Height, 30, "25"},
+      {ScoutRange::NonNegative, -3, "0"},
+      {ScoutRange::NonNegative, 0, std::nullopt},
+      {ScoutRange::Positive, 0, "1"},
+      {ScoutRange::Positive, -7, "1"},
+      {ScoutRange::Positive, 1, std::nullopt},
+  };
+  for (const Row& r : rows) {
+    EXPECT_EQ(scout::scoutRangeCorrection(r.range, r.v), r.text)
+        << static_cast<int>(r.range) << " " << r.v;
+  }
+}
+
+TEST(RoundScout, RatingSum) {
+  EXPECT_EQ(scout::ratingSumText("10", "12"), "22");
+  EXPECT_EQ(scout::ratingSumText("-5", "3"), "-2");
+  EXPECT_EQ(scout::ratingSumText("2147483647", "1"), "2147483648");
+  try {
+    scout::ratingSumText("12", "1.");
+    FAIL() << "no error";
+  } catch (const ConvertError& e) {
+    EXPECT_STREQ(e.what(), "'1.' is not a valid integer value");
+  }
+}
+
+TEST(ScoutTables, UnselectedListsUseTheNeutralValues) {
+  EXPECT_EQ(scout::endurancePercent(-1), 100);
+  EXPECT_EQ(scout::endurancePercent(0), 100);
+  EXPECT_EQ(scout::endurancePercent(1), 92);
+  EXPECT_EQ(scout::endurancePercent(9), 10);
+  EXPECT_EQ(scout::endurancePercent(10), 100);
+  EXPECT_EQ(scout::targetFactorsOf(-1).stun, 1);
+  EXPECT_EQ(scout::targetFactorsOf(-1).endurance, 1);
+  EXPECT_EQ(scout::targetFactorsOf(2).stun, 0.8);
+  EXPECT_EQ(scout::targetFactorsOf(2).endurance, 1.2);
+  EXPECT_EQ(scout::targetFactorsOf(4).stun, 1);
+}
+
+}  // namespace

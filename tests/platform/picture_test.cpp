@@ -1,0 +1,126 @@
+#include "platform/picture.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "support/test_folder.h"
+#include "support/test_pictures.h"
+
+namespace {
+
+Picture decode(const std::string& bytes, const char* ext) {
+  return decodePicture(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), ext);
+}
+
+void expectTwoColours(const Picture& pic, int width, int height, int tolerance) {
+  ASSERT_TRUE(pic.ok()) << pic.error;
+  ASSERT_EQ(pic.width, width);
+  ASSERT_EQ(pic.height, height);
+  ASSERT_EQ(pic.rgb.size(), static_cast<std::size_t>(width * height * 3));
+  for (int y = 0; y < height; ++y) {
+    for (int x : {0, width / 2 - 2, width / 2 + 2, width - 1}) {
+      const unsigned char* p = pic.rgb.data() + (y * width + x) * 3;
+      Rgb want = Sample(x, width);
+      EXPECT_NEAR(p[0], want.r, tolerance) << x << "," << y;
+      EXPECT_NEAR(p[1], want.g, tolerance) << x << "," << y;
+      EXPECT_NEAR(p[2], want.b, tolerance) << x << "," << y;
+    }
+  }
+}
+
+TEST(Picture, JpegByExtensionWhateverTheCase) {
+  std::string jpeg = twoColourJpeg();
+  for (const char* ext : {".jpg", ".jpeg", ".JPG", ".Jpeg"}) {
+    SCOPED_TRACE(ext);
+    expectTwoColours(decode(jpeg, ext), 32, 16, 12);
+  }
+}
+
+TEST(Picture, BitmapThroughImageReader) {
+  expectTwoColours(decode(twoColourBmp(5, 3), ".bmp"), 5, 3, 0);  // padded rows
+  expectTwoColours(decode(twoColourBmp(8, 4), ".BMP"), 8, 4, 0);
+}
+
+TEST(Picture, GreyAndCmykJpegsComeBackAsRgb) {
+  std::vector<unsigned char> grey(8 * 8, 100);
+  Picture g = decode(encodeJpeg(8, 8, JCS_GRAYSCALE, 1, grey), ".jpg");
+  ASSERT_TRUE(g.ok()) << g.error;
+  for (std::size_t i = 0; i < g.rgb.size(); ++i) EXPECT_NEAR(g.rgb[i], 100, 2) << i;
+
+  // Adobe's CMYK is stored inverted: 0 is full ink. Full cyan, no other ink.
+  std::vector<unsigned char> cmyk;
+  for (int i = 0; i < 8 * 8; ++i) cmyk.insert(cmyk.end(), {0, 255, 255, 255});
+  Picture c = decode(encodeJpeg(8, 8, JCS_CMYK, 4, cmyk), ".jpg");
+  ASSERT_TRUE(c.ok()) << c.error;
+  ASSERT_EQ(c.rgb.size(), 8u * 8 * 3);
+  EXPECT_NEAR(c.rgb[0], 0, 4);
+  EXPECT_NEAR(c.rgb[1], 255, 4);
+  EXPECT_NEAR(c.rgb[2], 255, 4);
+}
+
+TEST(Picture, BuiltInBackgroundDecodes) {
+  Picture pic = loadPicture(PUG_SOURCE_DIR "/resources/background.jpg");
+  ASSERT_TRUE(pic.ok()) << pic.error;
+  EXPECT_EQ(pic.width, 618);
+  EXPECT_EQ(pic.height, 446);
+}
+
+// Damaged pictures are reported, never decoded as grey and never allowed to end the process.
+TEST(Picture, DamagedPicturesAreErrors) {
+  const std::string jpeg = twoColourJpeg(64, 64);
+  const std::string bmp = twoColourBmp(16, 16);
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* ext;
+  } cases[] = {
+      {"empty jpeg", "", ".jpg"},
+      {"text as jpeg", "not a picture at all", ".jpg"},
+      {"bitmap as jpeg", bmp, ".jpeg"},
+      {"jpeg header only", jpeg.substr(0, 200), ".jpg"},
+      {"jpeg cut in half", jpeg.substr(0, jpeg.size() / 2), ".jpg"},
+      {"jpeg without end", jpeg.substr(0, jpeg.size() - 2), ".jpg"},
+      {"empty bitmap", "", ".bmp"},
+      {"bitmap header only", bmp.substr(0, 30), ".bmp"},
+      {"bitmap cut in half", bmp.substr(0, bmp.size() / 2), ".bmp"},
+      {"jpeg as bitmap", jpeg, ".bmp"},
+      {"unknown extension", jpeg, ".xyz"},
+      {"no extension", jpeg, ""},
+  };
+  for (const Case& c : cases) {
+    Picture pic = decode(c.bytes, c.ext);
+    EXPECT_FALSE(pic.ok()) << c.what;
+    EXPECT_TRUE(pic.rgb.empty()) << c.what;
+  }
+  EXPECT_EQ(decode(jpeg, ".xyz").error, "Unknown picture file extension (.xyz)");
+}
+
+TEST(Picture, ClaimedSizeBeyondLimitIsRefusedBeforeDecoding) {
+  std::string jpeg = twoColourJpeg();
+  std::size_t sof = jpeg.find("\xFF\xC0");
+  ASSERT_NE(sof, std::string::npos);
+  jpeg[sof + 5] = jpeg[sof + 7] = '\xEA';  // 60000 x 60000
+  jpeg[sof + 6] = jpeg[sof + 8] = '\x60';
+  Picture pic = decode(jpeg, ".jpg");
+  EXPECT_EQ(pic.error, "Picture too large (60000 x 60000)");
+
+  Picture small = decodeJpeg(reinterpret_cast<const unsigned char*>(twoColourJpeg().data()),
+                             twoColourJpeg().size(), 100);
+  EXPECT_EQ(small.error, "Picture too large (32 x 16)");
+}
+
+TEST(Picture, FileErrorsNameTheFile) {
+  TestFolder dir;
+  writeBytes(dir / "cut.jpg", twoColourJpeg().substr(0, 300));
+  ASSERT_EQ(mkfifo((dir / "pipe.jpg").c_str(), 0600), 0);
+  for (const std::string& path :
+       {dir / "missing.jpg", dir.path(), dir / "cut.jpg", dir / "pipe.jpg"}) {
+    Picture pic = loadPicture(path);
+    EXPECT_FALSE(pic.ok()) << path;
+    EXPECT_NE(pic.error.find(path), std::string::npos) << pic.error;
+  }
+  writeBytes(dir / "whole.jpeg", twoColourJpeg());
+  expectTwoColours(loadPicture(dir / "whole.jpeg"), 32, 16, 12);
+}
+
+}  // namespace

@@ -1,0 +1,313 @@
+// The Qt view driven through its real widgets: typing, choosing, clicking, the menu and the
+// window commands, each entering the control layer once.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/decision_capture/decision_capture_window.h"
+#include "app/main/main_window.h"
+#include "app/program.h"
+#include "tests/ui/qt/qt_environment.h"
+#include "ui/qt/qt_platform.h"
+#include "ui/qt/qt_views.h"
+
+namespace {
+
+// Qt's platform with every dialog replaced: message boxes are recorded, and a file or input
+// dialog fails the test, as none of these tests asks for one.
+class RecordingPlatform : public ui::QtPlatform {
+ public:
+  struct Message {
+    std::string caption, text;
+  };
+  std::vector<Message> messages;
+  std::string folder;
+
+  void showMessage(const std::string& caption, const std::string& text) override {
+    messages.push_back({caption, text});
+  }
+  bool openDialog(const ui::FileDialogOptions& options, std::string&) override {
+    ADD_FAILURE() << "unexpected open dialog " << options.title;
+    return false;
+  }
+  bool saveDialog(const ui::FileDialogOptions& options, std::string&) override {
+    ADD_FAILURE() << "unexpected save dialog " << options.title;
+    return false;
+  }
+  bool pictureDialog(const ui::FileDialogOptions& options, std::string&) override {
+    ADD_FAILURE() << "unexpected picture dialog " << options.title;
+    return false;
+  }
+  std::string inputBox(const std::string& caption, const std::string&,
+                       const std::string& initial) override {
+    ADD_FAILURE() << "unexpected input box " << caption;
+    return initial;
+  }
+  std::string currentFolder() override { return folder; }
+};
+
+// Counts the runs of a handler, keeping what it did.
+std::shared_ptr<int> Count(ui::Handler& handler) {
+  auto n = std::make_shared<int>(0);
+  handler = [n, inner = handler] {
+    ++*n;
+    if (inner) inner();
+  };
+  return n;
+}
+
+bool waitFor(const std::function<bool()>& done) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done() && timer.elapsed() < 2000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  return done();
+}
+
+// A started program with a Qt view of each window, in a fresh start folder.
+class QtView : public ::testing::Test {
+ protected:
+  QTemporaryDir start;
+  QString previousFolder = QDir::currentPath();
+  RecordingPlatform platform;
+  std::unique_ptr<Program> prog;
+  std::unique_ptr<ui::QtViews> views;
+  MainWindow* m = nullptr;
+
+  void SetUp() override {
+    ASSERT_TRUE(start.isValid());
+    QDir::setCurrent(start.path());
+    platform.folder = start.path().toStdString();
+    prog = std::make_unique<Program>(platform, std::vector<std::string>{});
+    prog->start();
+    m = prog->frmmain.get();
+    views = std::make_unique<ui::QtViews>(prog->app);
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    for (const auto& msg : platform.messages) ADD_FAILURE() << "unexpected message: " << msg.text;
+    views.reset();
+    prog.reset();
+    QDir::setCurrent(previousFolder);
+  }
+
+  ui::QtFormView& view(const char* form) { return *views->find(form); }
+  QWidget* window(const char* form) { return view(form).window(); }
+  template <class W>
+  W* widget(const char* form, const std::string& control) {
+    auto* w = qobject_cast<W*>(view(form).widget(control));
+    EXPECT_NE(w, nullptr) << control;
+    return w;
+  }
+  QLineEdit* mainEdit(const std::string& name) { return widget<QLineEdit>("frmmain", name); }
+  void trigger(const char* menuItem) {
+    QAction* a = view("frmmain").action(menuItem);
+    ASSERT_NE(a, nullptr) << menuItem;
+    a->trigger();
+  }
+  // Selects the whole text and types over it, key by key.
+  void typeOver(QLineEdit* e, const char* keys) {
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, keys);
+  }
+  std::vector<RecordingPlatform::Message> takeMessages() {
+    auto out = std::move(platform.messages);
+    platform.messages.clear();
+    return out;
+  }
+};
+
+TEST_F(QtView, TypingRunsTheChangeHandlerOnceAndShowsTheResults) {
+  auto runs = Count(m->sideA.knockoutPower.onChange);
+  const std::string totalBefore = m->sideA.statTotal.text();
+  typeOver(mainEdit("txtkp1"), "5");
+  EXPECT_EQ(*runs, 1);
+  EXPECT_EQ(m->sideA.knockoutPower.text(), "5");
+  EXPECT_NE(m->sideA.statTotal.text(), totalBefore);
+  EXPECT_EQ(mainEdit("txttotal1")->text().toStdString(), m->sideA.statTotal.text());
+  EXPECT_EQ(mainEdit("txtstunchin1")->text().toStdString(), m->sideA.stunChin.text());
+}
+
+TEST_F(QtView, ARangeCorrectionAppearsInTheWidgetWithoutASecondUserEvent) {
+  auto runs = Count(m->sideA.strength.onChange);
+  typeOver(mainEdit("txtstr1"), "0");
+  // The typed "0" and the program's nested "1": no third run from the widget's update.
+  EXPECT_EQ(*runs, 2);
+  EXPECT_EQ(m->sideA.strength.text(), "1");
+  EXPECT_EQ(mainEdit("txtstr1")->text(), "1");
+}
+
+TEST_F(QtView, TypingStopsAtTheTypedLengthButProgramTextsStayWhole) {
+  auto runs = Count(m->sideA.strength.onChange);
+  typeOver(mainEdit("txtstr1"), "123");
+  EXPECT_EQ(mainEdit("txtstr1")->text(), "12");
+  EXPECT_EQ(m->sideA.strength.text(), "12");
+  EXPECT_EQ(*runs, 2);  // the refused third key runs nothing
+
+  prog->app.guard([&] { m->sideA.endurance.setText("100.000"); });
+  QLineEdit* end = mainEdit("txtend1");
+  EXPECT_EQ(end->text(), "100.000");
+  end->setFocus();
+  end->end(false);
+  QTest::keyClick(end, Qt::Key_Backspace);
+  EXPECT_EQ(m->sideA.endurance.text(), "100.00");
+  QTest::keyClick(end, Qt::Key_1);
+  EXPECT_EQ(m->sideA.endurance.text(), "100.00");  // still over the limit: no growth
+}
+
+TEST_F(QtView, AConversionErrorFromTypedTextShowsOneMessageWithTheTitle) {
+  typeOver(mainEdit("txtstr1"), "1.");
+  const auto messages = takeMessages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].caption, "Varnel's Pugnet Calculator v1.6.7");
+  EXPECT_EQ(messages[0].text, "'1.' is not a valid integer value");
+  EXPECT_EQ(mainEdit("txtstr1")->text(), "1.");
+}
+
+TEST_F(QtView, AnyOtherErrorIsReportedAtTheWidgetInsteadOfEscapingIntoQt) {
+  m->back.onClick = [] { throw std::logic_error("broken handler"); };
+  QTest::mouseClick(widget<QPushButton>("frmmain", "Button2"), Qt::LeftButton);
+  const auto messages = takeMessages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "broken handler");
+}
+
+TEST_F(QtView, ChoosingAListItemRunsTheHandlerOnceButProgramSelectionsRunNothing) {
+  auto styleRuns = Count(m->sideA.style.onChange);
+  auto* style = widget<QComboBox>("frmmain", "cmbstyle1");
+  style->setFocus();
+  QTest::keyClick(style, Qt::Key_Down);
+  EXPECT_EQ(*styleRuns, 1);
+  EXPECT_EQ(m->sideA.style.itemIndex(), 1);
+
+  auto cutRuns = Count(m->sideB.cut.onChange);
+  trigger("Professional1");
+  auto* cut = widget<QComboBox>("frmmain", "cmbcut2");
+  EXPECT_EQ(*cutRuns, 0);
+  EXPECT_EQ(cut->currentText(), "normal");
+  EXPECT_FALSE(cut->isEnabled());
+  EXPECT_EQ(mainEdit("txtrating2")->text(), "12");
+  EXPECT_FALSE(mainEdit("txtrating2")->isEnabled());
+  EXPECT_TRUE(view("frmmain").action("Professional1")->isChecked());
+  EXPECT_FALSE(view("frmmain").action("Standard1")->isChecked());
+
+  trigger("Standard1");
+  EXPECT_TRUE(cut->isEnabled());
+  EXPECT_EQ(cut->currentText(), "normal");
+  EXPECT_TRUE(view("frmmain").action("Standard1")->isChecked());
+  EXPECT_FALSE(view("frmmain").action("Professional1")->isChecked());
+}
+
+TEST_F(QtView, CheckingABoxRunsItsHandlerOnce) {
+  auto runs = Count(m->weightAdvantage.onClick);
+  QTest::mouseClick(view("frmmain").widget("chkweight"), Qt::LeftButton, {}, QPoint(6, 8));
+  EXPECT_EQ(*runs, 1);
+  EXPECT_TRUE(m->weightAdvantage.checked());
+}
+
+TEST_F(QtView, TheMenuBarShowsTheMenusAndHidesTheArchiveItems) {
+  QStringList titles;
+  for (QAction* a : view("frmmain").menuBar()->actions()) titles << a->text();
+  EXPECT_EQ(titles, QStringList({"&File", "&Background", "&Decision Capture", "&Scouters", "&Rules",
+                                 "About"}));
+  EXPECT_FALSE(view("frmmain").action("NewFighterArchive1")->isVisible());
+  EXPECT_FALSE(view("frmmain").action("N4")->isVisible());
+  EXPECT_TRUE(view("frmmain").action("Swapfighters1")->isVisible());
+  EXPECT_EQ(view("frmmain").action("RoundScout1")->shortcut(), QKeySequence("Ctrl+R"));
+  EXPECT_EQ(view("frmmain").client()->size(), QSize(618, 446));
+}
+
+TEST_F(QtView, TransparencyToggledTwiceLeavesEveryWindowOpaque) {
+  struct Expect {
+    const char* form;
+    int opacity;  // while on
+  };
+  const Expect windows[] = {{"frmmain", 120},    {"frmdecision", 120}, {"frmadvisor", 120},
+                            {"frmkpscout", 120}, {"frmround", 200},    {"frmarchive", 255},
+                            {"frmabout", 255}};
+  trigger("Transparency1");
+  EXPECT_TRUE(view("frmmain").action("Transparency1")->isChecked());
+  for (const Expect& w : windows)
+    EXPECT_NEAR(window(w.form)->windowOpacity() * 255, w.opacity, 1.0) << w.form;
+  trigger("Transparency1");
+  EXPECT_FALSE(view("frmmain").action("Transparency1")->isChecked());
+  for (const Expect& w : windows) EXPECT_EQ(window(w.form)->windowOpacity(), 1.0) << w.form;
+}
+
+TEST_F(QtView, DecisionCaptureFromTheMenuLeavesTheMainWindowActive) {
+  ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == window("frmmain"); }));
+  trigger("DecisionCapture1");
+  EXPECT_TRUE(window("frmdecision")->isVisible());
+  EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == window("frmmain"); }));
+  EXPECT_EQ(prog->app.activeForm(), m);
+
+  trigger("About1");
+  EXPECT_TRUE(waitFor([&] { return QApplication::activeWindow() == window("frmabout"); }));
+}
+
+TEST_F(QtView, EnterInAnEditClicksTheDefaultButton) {
+  QLineEdit* str = mainEdit("txtstr1");
+  str->setFocus();
+  QTest::keyClick(str, Qt::Key_Return);
+  EXPECT_EQ(prog->frmdecision->round.text(), "2");
+  EXPECT_EQ(widget<QLineEdit>("frmdecision", "txtround")->text(), "2");
+}
+
+TEST_F(QtView, AMenuShortcutWinsOverTheEditingKeysOfAnEdit) {
+  window("frmmain")->activateWindow();
+  ASSERT_TRUE(waitFor([&] { return QApplication::activeWindow() == window("frmmain"); }));
+  QLineEdit* str = mainEdit("txtstr1");
+  str->setFocus();
+  str->setCursorPosition(0);
+  QTest::keyClick(str, Qt::Key_A, Qt::ControlModifier);  // QLineEdit's "select all"
+  EXPECT_TRUE(prog->app.findForm("frmadvisor")->visible());
+  EXPECT_FALSE(str->hasSelectedText());
+}
+
+TEST_F(QtView, ClosingAToolWindowHidesItAndClosingTheMainWindowEndsTheProgram) {
+  trigger("RoundScout1");
+  ASSERT_TRUE(window("frmround")->isVisible());
+  window("frmround")->close();
+  EXPECT_FALSE(window("frmround")->isVisible());
+  EXPECT_FALSE(prog->app.findForm("frmround")->visible());
+  EXPECT_FALSE(prog->app.terminated());
+
+  // The event loop ends although the tool windows, shown or hidden, refuse to close.
+  trigger("DecisionCapture1");
+  QTimer::singleShot(0, [&] { window("frmmain")->close(); });
+  QTimer::singleShot(5000, [] { QApplication::exit(1); });
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_TRUE(prog->app.terminated());
+}
+
+TEST_F(QtView, OnlyShownHintsBecomeTooltips) {
+  EXPECT_EQ(mainEdit("txtstr1")->toolTip(), "0.00");
+  EXPECT_EQ(mainEdit("txtenddif")->toolTip(), "Damage + Fatigue Difference");
+  EXPECT_EQ(mainEdit("txtenddam1")->toolTip(), "");  // holds a value out of sight
+  EXPECT_EQ(widget<QLineEdit>("frmdecision", "txtscore")->toolTip(), "");
+}
+
+TEST_F(QtView, ProgramMadeLabelAndColourChangesReachTheWidgets) {
+  prog->app.guard([&] { m->decision.setCaption("Fighter A wins 10-9"); });
+  EXPECT_EQ(widget<QLabel>("frmmain", "lbldecision")->text(), "Fighter A wins 10-9");
+  prog->app.guard([&] { m->advantageGain.setFontColor(ui::clRed); });
+  EXPECT_EQ(mainEdit("txtdiff")->palette().color(QPalette::Active, QPalette::Text),
+            QColor(255, 0, 0));
+}
+
+}  // namespace
