@@ -42,6 +42,7 @@ class Program {
   KpScouterWindow& kpScouter() { return *kpScouter_; }
   ArchiveWindow& archiveWindow() { return *archiveWindow_; }
   BoutLedger& ledger() { return *ledger_; }
+  Recalculation& recalculation() { return *recalculation_; }
 
  private:
   struct Links;  // the adapters between windows

@@ -5,6 +5,7 @@
 #include "app/advisor/advisor_window.h"
 #include "engine/advisor/search.h"
 #include "app/main/main_window.h"
+#include "app/main/recalculation.h"
 #include "app/program.h"
 #include "ui/headless/headless_platform.h"
 
@@ -16,7 +17,7 @@ class Bout {
  public:
   Bout() {
     prog.start();
-    MainWindow& m = *prog.frmmain;
+    MainWindow& m = prog.mainWindow();
     prog.app.guard([&] {
       m.sideA.strength.setText("20");
       m.sideA.speed.setText("14");
@@ -37,25 +38,24 @@ class Bout {
 
 void RecalculationAdvisorOpen(benchmark::State& state) {
   Bout bout;
-  MainWindow& m = *bout.prog.frmmain;
+  MainWindow& m = bout.prog.mainWindow();
   bout.prog.app.guard([&] { m.actions.advisor->userClick(); });
-  if (!bout.prog.frmadvisor->visible()) state.SkipWithError("the advisor did not open");
-  for (auto _ : state) m.calculateRound();
+  if (!bout.prog.advisor().visible()) state.SkipWithError("the advisor did not open");
+  for (auto _ : state) bout.prog.recalculation().recalculate();
 }
 BENCHMARK(RecalculationAdvisorOpen)->Unit(benchmark::kMicrosecond);
 
 void RecalculationAdvisorClosed(benchmark::State& state) {
   Bout bout;
-  MainWindow& m = *bout.prog.frmmain;
-  for (auto _ : state) m.calculateRound();
+  for (auto _ : state) bout.prog.recalculation().recalculate();
 }
 BENCHMARK(RecalculationAdvisorClosed)->Unit(benchmark::kMicrosecond);
 
 void SearchBothSides(benchmark::State& state) {
   Bout bout;
-  MainWindow& m = *bout.prog.frmmain;
-  const Fighter a = m.readFighterA(), b = m.readFighterB();
-  const Tactics ta = m.readTacticsA(), tb = m.readTacticsB();
+  MainWindow& m = bout.prog.mainWindow();
+  const Fighter a = m.sideA.readFighter(), b = m.sideB.readFighter();
+  const Tactics ta = m.sideA.readTactics(), tb = m.sideB.readTactics();
   for (auto _ : state) {
     benchmark::DoNotOptimize(searchTactics(a, b, tb, 1.0, 0.9));
     benchmark::DoNotOptimize(searchTactics(b, a, ta, 0.9, 1.0));

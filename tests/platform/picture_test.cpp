@@ -8,11 +8,11 @@
 
 namespace {
 
-Picture decode(const std::string& bytes, const char* ext) {
+DecodedPicture decode(const std::string& bytes, const char* ext) {
   return decodePicture(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), ext);
 }
 
-void expectTwoColours(const Picture& pic, int width, int height, int tolerance) {
+void expectTwoColours(const DecodedPicture& pic, int width, int height, int tolerance) {
   ASSERT_TRUE(pic.ok()) << pic.error;
   ASSERT_EQ(pic.width, width);
   ASSERT_EQ(pic.height, height);
@@ -28,7 +28,7 @@ void expectTwoColours(const Picture& pic, int width, int height, int tolerance) 
   }
 }
 
-TEST(Picture, JpegByExtensionWhateverTheCase) {
+TEST(DecodedPicture, JpegByExtensionWhateverTheCase) {
   std::string jpeg = twoColourJpeg();
   for (const char* ext : {".jpg", ".jpeg", ".JPG", ".Jpeg"}) {
     SCOPED_TRACE(ext);
@@ -36,21 +36,21 @@ TEST(Picture, JpegByExtensionWhateverTheCase) {
   }
 }
 
-TEST(Picture, BitmapThroughImageReader) {
+TEST(DecodedPicture, BitmapThroughImageReader) {
   expectTwoColours(decode(twoColourBmp(5, 3), ".bmp"), 5, 3, 0);  // padded rows
   expectTwoColours(decode(twoColourBmp(8, 4), ".BMP"), 8, 4, 0);
 }
 
-TEST(Picture, GreyAndCmykJpegsComeBackAsRgb) {
+TEST(DecodedPicture, GreyAndCmykJpegsComeBackAsRgb) {
   std::vector<unsigned char> grey(8 * 8, 100);
-  Picture g = decode(encodeJpeg(8, 8, JCS_GRAYSCALE, 1, grey), ".jpg");
+  DecodedPicture g = decode(encodeJpeg(8, 8, JCS_GRAYSCALE, 1, grey), ".jpg");
   ASSERT_TRUE(g.ok()) << g.error;
   for (std::size_t i = 0; i < g.rgb.size(); ++i) EXPECT_NEAR(g.rgb[i], 100, 2) << i;
 
   // Adobe's CMYK is stored inverted: 0 is full ink. Full cyan, no other ink.
   std::vector<unsigned char> cmyk;
   for (int i = 0; i < 8 * 8; ++i) cmyk.insert(cmyk.end(), {0, 255, 255, 255});
-  Picture c = decode(encodeJpeg(8, 8, JCS_CMYK, 4, cmyk), ".jpg");
+  DecodedPicture c = decode(encodeJpeg(8, 8, JCS_CMYK, 4, cmyk), ".jpg");
   ASSERT_TRUE(c.ok()) << c.error;
   ASSERT_EQ(c.rgb.size(), 8u * 8 * 3);
   EXPECT_NEAR(c.rgb[0], 0, 4);
@@ -58,15 +58,15 @@ TEST(Picture, GreyAndCmykJpegsComeBackAsRgb) {
   EXPECT_NEAR(c.rgb[2], 255, 4);
 }
 
-TEST(Picture, BuiltInBackgroundDecodes) {
-  Picture pic = loadPicture(PUG_SOURCE_DIR "/resources/background.jpg");
+TEST(DecodedPicture, BuiltInBackgroundDecodes) {
+  DecodedPicture pic = loadPicture(PUG_SOURCE_DIR "/resources/background.jpg");
   ASSERT_TRUE(pic.ok()) << pic.error;
   EXPECT_EQ(pic.width, 618);
   EXPECT_EQ(pic.height, 446);
 }
 
 // Damaged pictures are reported, never decoded as grey and never allowed to end the process.
-TEST(Picture, DamagedPicturesAreErrors) {
+TEST(DecodedPicture, DamagedPicturesAreErrors) {
   const std::string jpeg = twoColourJpeg(64, 64);
   const std::string bmp = twoColourBmp(16, 16);
   struct Case {
@@ -88,34 +88,34 @@ TEST(Picture, DamagedPicturesAreErrors) {
       {"no extension", jpeg, ""},
   };
   for (const Case& c : cases) {
-    Picture pic = decode(c.bytes, c.ext);
+    DecodedPicture pic = decode(c.bytes, c.ext);
     EXPECT_FALSE(pic.ok()) << c.what;
     EXPECT_TRUE(pic.rgb.empty()) << c.what;
   }
   EXPECT_EQ(decode(jpeg, ".xyz").error, "Unknown picture file extension (.xyz)");
 }
 
-TEST(Picture, ClaimedSizeBeyondLimitIsRefusedBeforeDecoding) {
+TEST(DecodedPicture, ClaimedSizeBeyondLimitIsRefusedBeforeDecoding) {
   std::string jpeg = twoColourJpeg();
   std::size_t sof = jpeg.find("\xFF\xC0");
   ASSERT_NE(sof, std::string::npos);
   jpeg[sof + 5] = jpeg[sof + 7] = '\xEA';  // 60000 x 60000
   jpeg[sof + 6] = jpeg[sof + 8] = '\x60';
-  Picture pic = decode(jpeg, ".jpg");
+  DecodedPicture pic = decode(jpeg, ".jpg");
   EXPECT_EQ(pic.error, "Picture too large (60000 x 60000)");
 
-  Picture small = decodeJpeg(reinterpret_cast<const unsigned char*>(twoColourJpeg().data()),
+  DecodedPicture small = decodeJpeg(reinterpret_cast<const unsigned char*>(twoColourJpeg().data()),
                              twoColourJpeg().size(), 100);
   EXPECT_EQ(small.error, "Picture too large (32 x 16)");
 }
 
-TEST(Picture, FileErrorsNameTheFile) {
+TEST(DecodedPicture, FileErrorsNameTheFile) {
   TestFolder dir;
   writeBytes(dir / "cut.jpg", twoColourJpeg().substr(0, 300));
   ASSERT_EQ(mkfifo((dir / "pipe.jpg").c_str(), 0600), 0);
   for (const std::string& path :
        {dir / "missing.jpg", dir.path(), dir / "cut.jpg", dir / "pipe.jpg"}) {
-    Picture pic = loadPicture(path);
+    DecodedPicture pic = loadPicture(path);
     EXPECT_FALSE(pic.ok()) << path;
     EXPECT_NE(pic.error.find(path), std::string::npos) << pic.error;
   }

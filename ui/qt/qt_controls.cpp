@@ -118,7 +118,7 @@ QWidget* QtFormView::createWidget(Control& c) {
     case Kind::Label: {
       auto& l = static_cast<Label&>(c);
       auto* w = new QLabel(client_);
-      w->setTextFormat(Qt::plainText);
+      w->setTextFormat(Qt::PlainText);
       w->setAlignment(toQtAlignment(l.alignment) | Qt::AlignTop);
       w->setAutoFillBackground(!l.transparent);
       return w;

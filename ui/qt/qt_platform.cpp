@@ -22,7 +22,7 @@ QWidget* dialogParent() { return QApplication::activeWindow(); }
 void QtPlatform::showMessage(const std::string& caption, const std::string& text) {
   QMessageBox box(QMessageBox::NoIcon, toQt(caption), messageText(text), QMessageBox::Ok,
                   dialogParent());
-  box.setTextFormat(Qt::plainText);
+  box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 

@@ -24,16 +24,10 @@ const Texts kStrongA{"clinch (4.00)", "clinch (4.00)", "5B/11/4 (inside)", "5B/1
 const Texts kAgainstStrongA{"ring (1.00)", "ring (1.00)", "4B/6/10 (clinch)", "-1/-1/-1 (straight)",
                             "-1!/-1/-1 (straight)"};
 
-class AdvisorTest : public AppTest {
+class AdvisorTest : public ProgramTest {
  protected:
-  AdvisorWindow* adv = nullptr;
-
-  void SetUp() override {
-    AppTest::SetUp();
-    adv = prog.frmadvisor.get();
-  }
-
-  Texts side(int side) {
+  // The five results of a side, found by their external names.
+  Texts sideResults(int side) {
     Texts t;
     const char* const names[2][5] = {{"lbl1", "lbl2", "lbl3", "lbl4", "lbl6"},
                                      {"lbla", "lblb", "lblc", "lbld", "lblf"}};
@@ -45,9 +39,9 @@ class AdvisorTest : public AppTest {
   std::vector<std::string> allResults() {
     std::vector<std::string> all;
     for (int side : {1, 2})
-      for (const std::string& s : side(side)) all.push_back(s);
-    all.push_back(adv->lbl5.caption());
-    all.push_back(adv->lble.caption());
+      for (const std::string& s : sideResults(side)) all.push_back(s);
+    all.push_back(adv->block(1).rows[5].result.caption());
+    all.push_back(adv->block(2).rows[5].result.caption());
     return all;
   }
 
@@ -133,47 +127,47 @@ TEST_F(AdvisorTest, LayoutAndStartState) {
     EXPECT_EQ(static_cast<ui::Label*>(c)->caption(), p.caption);
     EXPECT_EQ(c->visible(), p.visible);
   }
-  EXPECT_TRUE(adv->Label1.font.bold);
-  EXPECT_TRUE(adv->Label8.font.bold);
+  EXPECT_TRUE(adv->block(1).heading.font.bold);
+  EXPECT_TRUE(adv->block(2).heading.font.bold);
 }
 
 TEST_F(AdvisorTest, MenuShowsTheWindowAndAdvisesBothDefaultFighters) {
   menu(m->actions.advisor);
   EXPECT_TRUE(adv->visible());
-  EXPECT_EQ(side(1), kDefaults);
-  EXPECT_EQ(side(2), kDefaults);
-  EXPECT_EQ(adv->lbl5.caption(), "");
-  EXPECT_EQ(adv->lble.caption(), "");
-  EXPECT_FALSE(adv->Label6.visible());
-  EXPECT_FALSE(adv->Label13.visible());
+  EXPECT_EQ(sideResults(1), kDefaults);
+  EXPECT_EQ(sideResults(2), kDefaults);
+  EXPECT_EQ(adv->block(1).rows[5].result.caption(), "");
+  EXPECT_EQ(adv->block(2).rows[5].result.caption(), "");
+  EXPECT_FALSE(adv->block(1).rows[5].caption.visible());
+  EXPECT_FALSE(adv->block(2).rows[5].caption.visible());
 }
 
 TEST_F(AdvisorTest, StrongFighterAThroughTheMenuAndThroughTheRefresh) {
   typeStrongFighterA();  // hidden: nothing refreshes yet
-  EXPECT_EQ(side(1)[0], "");
+  EXPECT_EQ(sideResults(1)[0], "");
   menu(m->actions.advisor);
-  EXPECT_EQ(side(1), kStrongA);
-  EXPECT_EQ(side(2), kAgainstStrongA);
+  EXPECT_EQ(sideResults(1), kStrongA);
+  EXPECT_EQ(sideResults(2), kAgainstStrongA);
 
   // The refresh writes the same: no rule converts these fighters.
-  for (ui::Label* l : {&adv->lbl1, &adv->lbl6, &adv->lbla, &adv->lblf}) l->setCaption("x");
+  for (ui::Label* l : {&adv->block(1).rows[0].result, &adv->block(1).rows[4].result, &adv->block(2).rows[0].result, &adv->block(2).rows[4].result}) l->setCaption("x");
   type(m->sideA.defense, "9");
   type(m->sideA.defense, "8");
-  EXPECT_EQ(side(1), kStrongA);
-  EXPECT_EQ(side(2), kAgainstStrongA);
+  EXPECT_EQ(sideResults(1), kStrongA);
+  EXPECT_EQ(sideResults(2), kAgainstStrongA);
 }
 
 TEST_F(AdvisorTest, EditsRefreshWhileVisibleOnly) {
   menu(m->actions.advisor);
   type(m->sideB.endurance, "50.0");
-  const Fighter a = m->readFighterA(), b = m->readFighterB();
-  const Tactics ta = m->readTacticsA(), tb = m->readTacticsB();
-  EXPECT_EQ(side(1), expected(a, b, tb, 1.0, 0.5));
-  EXPECT_EQ(side(2), expected(b, a, ta, 0.5, 1.0));
-  ASSERT_NE(side(1), kDefaults);
+  const Fighter a = m->sideA.readFighter(), b = m->sideB.readFighter();
+  const Tactics ta = m->sideA.readTactics(), tb = m->sideB.readTactics();
+  EXPECT_EQ(sideResults(1), expected(a, b, tb, 1.0, 0.5));
+  EXPECT_EQ(sideResults(2), expected(b, a, ta, 0.5, 1.0));
+  ASSERT_NE(sideResults(1), kDefaults);
 
   // Closing hides; the labels keep their texts and edits no longer reach them.
-  prog.app.guard([&] { adv->userClose(); });
+  prog->app.guard([&] { adv->userClose(); });
   EXPECT_FALSE(adv->visible());
   const std::vector<std::string> before = allResults();
   type(m->sideB.endurance, "100.0");
@@ -184,17 +178,17 @@ TEST_F(AdvisorTest, SideTwoTakesFighterATacticsAndItsOwnEnduranceField) {
   type(m->sideA.aggression, "10");
   type(m->sideA.power, "5");
   type(m->sideA.defense, "5");
-  choose(m->sideA.style, Style::Inside);
-  choose(m->sideA.target, Target::Cuts);
+  choose(m->sideA.style, static_cast<int>(Style::Inside));
+  choose(m->sideA.target, static_cast<int>(Target::Cuts));
   type(m->sideA.endurance, "80.0");
   type(m->sideB.endurance, "60.0");
   menu(m->actions.advisor);
-  const Fighter a = m->readFighterA(), b = m->readFighterB();
-  const Tactics ta = m->readTacticsA(), tb = m->readTacticsB();
-  EXPECT_EQ(side(1), expected(a, b, tb, 0.8, 0.6));
-  EXPECT_EQ(side(2), expected(b, a, ta, 0.6, 0.8));
+  const Fighter a = m->sideA.readFighter(), b = m->sideB.readFighter();
+  const Tactics ta = m->sideA.readTactics(), tb = m->sideB.readTactics();
+  EXPECT_EQ(sideResults(1), expected(a, b, tb, 0.8, 0.6));
+  EXPECT_EQ(sideResults(2), expected(b, a, ta, 0.6, 0.8));
   // Swapping the roles would show something else, so the test tells them apart.
-  EXPECT_NE(side(2), expected(b, a, tb, 0.8, 0.6));
+  EXPECT_NE(sideResults(2), expected(b, a, tb, 0.8, 0.6));
 }
 
 // ---- The two paths: fields as entered (menu) and prepared records (refresh) ------------------
@@ -216,34 +210,34 @@ Fighter prepared(Fighter f, bool eko) {
 TEST_F(AdvisorTest, KnockoutPowerCapReachesOnlyTheRefresh) {
   type(m->sideA.knockoutPower, "8");  // 3 x 8 > STR 14: the round caps it
   menu(m->actions.advisor);
-  const Fighter a = m->readFighterA(), b = m->readFighterB();
-  const Tactics ta = m->readTacticsA(), tb = m->readTacticsB();
+  const Fighter a = m->sideA.readFighter(), b = m->sideB.readFighter();
+  const Tactics ta = m->sideA.readTactics(), tb = m->sideB.readTactics();
   const Texts rawA = expected(a, b, tb, 1, 1), rawB = expected(b, a, ta, 1, 1);
-  EXPECT_EQ(side(1), rawA);
-  EXPECT_EQ(side(2), rawB);
+  EXPECT_EQ(sideResults(1), rawA);
+  EXPECT_EQ(sideResults(2), rawB);
 
   type(m->sideB.endurance, "100");  // a new text, the same number: recalculates
   const Fighter pa = prepared(a, false), pb = prepared(b, false);
   ASSERT_EQ(pa.knockoutPower, 5.5);
   ASSERT_EQ(pa.strength, 16.5);
   const Texts prepA = expected(pa, pb, tb, 1, 1), prepB = expected(pb, pa, ta, 1, 1);
-  EXPECT_EQ(side(1), prepA);
-  EXPECT_EQ(side(2), prepB);
+  EXPECT_EQ(sideResults(1), prepA);
+  EXPECT_EQ(sideResults(2), prepB);
   EXPECT_TRUE(prepA != rawA || prepB != rawB);
 }
 
 TEST_F(AdvisorTest, EkoConversionReachesOnlyTheRefresh) {
   menu(m->actions.advisor);
   menu(m->actions.ekoRules);  // recalculates, refreshing with the converted fighters
-  const Fighter a = m->readFighterA(), b = m->readFighterB();
-  const Tactics ta = m->readTacticsA(), tb = m->readTacticsB();
+  const Fighter a = m->sideA.readFighter(), b = m->sideB.readFighter();
+  const Tactics ta = m->sideA.readTactics(), tb = m->sideB.readTactics();
   const Texts prepA = expected(prepared(a, true), prepared(b, true), tb, 1, 1);
-  EXPECT_EQ(side(1), prepA);
-  EXPECT_EQ(side(2), expected(prepared(b, true), prepared(a, true), ta, 1, 1));
+  EXPECT_EQ(sideResults(1), prepA);
+  EXPECT_EQ(sideResults(2), expected(prepared(b, true), prepared(a, true), ta, 1, 1));
   // The advisor keeps its own rules under EKO; only the records differ.
   menu(m->actions.advisor);
-  EXPECT_EQ(side(1), kDefaults);
-  EXPECT_EQ(side(2), kDefaults);
+  EXPECT_EQ(sideResults(1), kDefaults);
+  EXPECT_EQ(sideResults(2), kDefaults);
   EXPECT_NE(prepA, kDefaults);
 }
 
@@ -302,9 +296,9 @@ TEST_F(AdvisorTest, EnduranceThatIsNoNumberShowsTheConversionMessage) {
 TEST_F(AdvisorTest, BadSideValueRunsThenReportsWithoutChangingLabels) {
   menu(m->actions.advisor);
   const std::vector<std::string> before = allResults();
-  const Fighter a = m->readFighterA(), b = m->readFighterB();
+  const Fighter a = m->sideA.readFighter(), b = m->sideB.readFighter();
   for (int side : {0, 3, -1}) {
-    prog.app.guard([&] { adv->runTacticAdvisor(b, a, side); });
+    prog->app.guard([&] { adv->run(b, a, side); });
     EXPECT_EQ(messages(), std::vector<std::string>{"error calling advisor"});
     EXPECT_EQ(allResults(), before);
   }
@@ -332,8 +326,8 @@ TEST_P(AdvisorMenuUnreadable, AbandonsTheCommandWhereTheFieldIsRead) {
   EXPECT_TRUE(adv->visible());
   EXPECT_EQ(messages(),
             std::vector<std::string>{"'" + std::string(c.text) + "' is not a valid integer value"});
-  EXPECT_EQ(side(1), c.side1Written ? kDefaults : Texts{});
-  EXPECT_EQ(side(2), Texts{});
+  EXPECT_EQ(sideResults(1), c.side1Written ? kDefaults : Texts{});
+  EXPECT_EQ(sideResults(2), Texts{});
 }
 
 INSTANTIATE_TEST_SUITE_P(

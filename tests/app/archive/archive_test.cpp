@@ -4,7 +4,7 @@
 #include <set>
 
 #include "engine/files/archive_file.h"
-#include "app/storage_fixture.h"
+#include "app/program_fixture.h"
 
 namespace {
 
@@ -15,25 +15,25 @@ std::vector<ArchiveEntry> entries(const std::string& path) {
   return decodeArchive(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
 }
 
-class ArchiveTest : public StorageTest {
+class ArchiveTest : public ProgramTest {
  protected:
   void newArchive(const std::string& name) {
-    Answer(Kind::Save, path(name));
+    answer(Kind::Save, path(name));
     menu(m->actions.newArchive);
   }
   void openArchive(const std::string& name) {
-    Answer(Kind::Open, path(name));
+    answer(Kind::Open, path(name));
     menu(m->actions.loadArchive);
   }
   void add(int side, const std::string& name) {
-    Answer(Kind::Input, name);
+    answer(Kind::Input, name);
     menu(side == 1 ? m->actions.addFighterAToArchive : m->actions.addFighterBToArchive);
   }
   void loadEntry(int index, bool intoA) {
     prog->app.guard([&] {
-      ar->ListBox1.userChoose(index);
-      (intoA ? ar->RadioButton1 : ar->RadioButton2).userClick();
-      ar->btnload.userClick();
+      ar->names.userChoose(index);
+      (intoA ? ar->intoA : ar->intoB).userClick();
+      ar->load.userClick();
     });
   }
 };
@@ -44,11 +44,11 @@ TEST_F(ArchiveTest, StartsClosedWithTheWindowsLayout) {
   EXPECT_TRUE(ar->stayOnTop);
   EXPECT_EQ(ar->clientWidth, 202);
   EXPECT_EQ(ar->clientHeight, 236);
-  EXPECT_TRUE(ar->RadioButton2.checked());
-  EXPECT_FALSE(ar->RadioButton1.checked());
-  EXPECT_FALSE(ar->btnload.enabled());
-  EXPECT_EQ(ar->btnload.caption(), "&Load");
-  for (ui::MenuItem* item : {m->N4, m->actions.newArchive, m->actions.loadArchive,
+  EXPECT_TRUE(ar->intoB.checked());
+  EXPECT_FALSE(ar->intoA.checked());
+  EXPECT_FALSE(ar->load.enabled());
+  EXPECT_EQ(ar->load.caption(), "&Load");
+  for (ui::MenuItem* item : {m->findMenuItem("N4"), m->actions.newArchive, m->actions.loadArchive,
                              m->actions.addFighterAToArchive, m->actions.addFighterBToArchive})
     EXPECT_FALSE(item->visible()) << item->name();
   EXPECT_FALSE(m->actions.addFighterAToArchive->enabled());
@@ -60,11 +60,11 @@ TEST_F(ArchiveTest, NewArchiveIsAnEmptyFileShownInTheWindow) {
   EXPECT_EQ(readBytes(path("stable.fta")), "");
   EXPECT_EQ(dir.names(), std::set<std::string>{"stable.fta"});
   EXPECT_TRUE(ar->visible());
-  EXPECT_TRUE(ar->btnload.enabled());
+  EXPECT_TRUE(ar->load.enabled());
   EXPECT_TRUE(m->actions.addFighterAToArchive->enabled());
   EXPECT_TRUE(m->actions.addFighterBToArchive->enabled());
-  EXPECT_TRUE(ar->ListBox1.items().empty());
-  EXPECT_EQ(prog->LastFolder, dir.path() + "/");
+  EXPECT_TRUE(ar->names.items().empty());
+  EXPECT_EQ(prog->session.lastFolder, dir.path() + "/");
 
   const auto& d = platform->dialogs().back();
   EXPECT_EQ(d.kind, "save");
@@ -75,7 +75,7 @@ TEST_F(ArchiveTest, NewArchiveIsAnEmptyFileShownInTheWindow) {
 
   // Load with nothing selected does nothing.
   const auto before = snapshot();
-  prog->app.guard([&] { ar->btnload.userClick(); });
+  prog->app.guard([&] { ar->load.userClick(); });
   EXPECT_EQ(snapshot(), before);
 }
 
@@ -86,14 +86,14 @@ TEST_F(ArchiveTest, AddsAppendInOrderAndRewriteTheFile) {
   add(2, "Bravo");
   add(1, "Alpha");
   EXPECT_EQ(readBytes(path("stable.fta")).size(), 384u);
-  auto entries = entries(path("stable.fta"));
-  ASSERT_EQ(entries.size(), 3u);
-  EXPECT_EQ(entries[0].name, "Alpha");
-  EXPECT_EQ(entries[1].name, "Bravo");
-  EXPECT_EQ(entries[1].fighter.strength, 25);
-  EXPECT_EQ(entries[2].name, "Alpha");
-  EXPECT_EQ(entries[0].fighter, prog->frmmain->readFighterA());
-  EXPECT_EQ(ar->ListBox1.items(), (std::vector<std::string>{"Alpha", "Bravo", "Alpha"}));
+  auto stored = entries(path("stable.fta"));
+  ASSERT_EQ(stored.size(), 3u);
+  EXPECT_EQ(stored[0].name, "Alpha");
+  EXPECT_EQ(stored[1].name, "Bravo");
+  EXPECT_EQ(stored[1].fighter.strength, 25);
+  EXPECT_EQ(stored[2].name, "Alpha");
+  EXPECT_EQ(stored[0].fighter, m->sideA.readFighter());
+  EXPECT_EQ(ar->names.items(), (std::vector<std::string>{"Alpha", "Bravo", "Alpha"}));
 
   const auto& d = platform->dialogs().back();
   EXPECT_EQ(d.kind, "input");
@@ -104,26 +104,26 @@ TEST_F(ArchiveTest, AddsAppendInOrderAndRewriteTheFile) {
 TEST_F(ArchiveTest, NamesAreCutToFiftyLatin1Characters) {
   newArchive("names.fta");
   add(1, std::string(60, 'x'));
-  Answer(Kind::Cancel);
+  answer(Kind::Cancel);
   menu(m->actions.addFighterAToArchive);  // Cancel gives an empty name; the fighter is still added
   add(1, "\xC5\x81ukasz M\xC3\xBCller");
-  auto entries = entries(path("names.fta"));
-  ASSERT_EQ(entries.size(), 3u);
-  EXPECT_EQ(entries[0].name, std::string(50, 'x'));
-  EXPECT_EQ(entries[1].name, "");
-  EXPECT_EQ(entries[2].name, "?ukasz M\xFCller");
-  EXPECT_EQ(ar->ListBox1.items(),
+  auto stored = entries(path("names.fta"));
+  ASSERT_EQ(stored.size(), 3u);
+  EXPECT_EQ(stored[0].name, std::string(50, 'x'));
+  EXPECT_EQ(stored[1].name, "");
+  EXPECT_EQ(stored[2].name, "?ukasz M\xFCller");
+  EXPECT_EQ(ar->names.items(),
             (std::vector<std::string>{std::string(50, 'x'), "", "?ukasz M\xC3\xBCller"}));
 }
 
 TEST_F(ArchiveTest, IncompleteRecordIsNotReadAndTheNextAddCompletesTheFile) {
-  std::vector<ArchiveEntry> two = {{"One", prog->frmmain->readFighterA()},
-                                    {"Two", prog->frmmain->readFighterB()}};
+  std::vector<ArchiveEntry> two = {{"One", m->sideA.readFighter()},
+                                    {"Two", m->sideB.readFighter()}};
   two[1].fighter.strength = 30;
   writeBytes(path("old.fta"), encodeArchive(two) + std::string(44, '\x33'));  // 300 bytes
   openArchive("old.fta");
   EXPECT_TRUE(ar->visible());
-  EXPECT_EQ(ar->ListBox1.items(), (std::vector<std::string>{"One", "Two"}));
+  EXPECT_EQ(ar->names.items(), (std::vector<std::string>{"One", "Two"}));
   add(2, "Three");
   EXPECT_EQ(readBytes(path("old.fta")).size(), 384u);
   EXPECT_EQ(entries(path("old.fta"))[1], two[1]);
@@ -134,7 +134,7 @@ TEST_F(ArchiveTest, IncompleteRecordIsNotReadAndTheNextAddCompletesTheFile) {
 TEST_F(ArchiveTest, EmptyArchiveFileOpensAndGrowsByOneEntry) {
   writeBytes(path("empty.fta"), "");
   openArchive("empty.fta");
-  EXPECT_TRUE(ar->ListBox1.items().empty());
+  EXPECT_TRUE(ar->names.items().empty());
   add(1, "Solo");
   EXPECT_EQ(readBytes(path("empty.fta")).size(), 128u);
 }
@@ -150,13 +150,13 @@ TEST_F(ArchiveTest, OtherExtensionsAreRefused) {
   for (const char* name : {"caps.FTA", "other.dat"}) {
     openArchive(name);
     EXPECT_EQ(messages(), std::vector<std::string>{"Unknown file extension"}) << name;
-    EXPECT_TRUE(ar->ListBox1.items().empty());
+    EXPECT_TRUE(ar->names.items().empty());
   }
   add(1, "Ghost");
   add(2, "Ghost");
   EXPECT_EQ(readBytes(path("stable.fta")), stable);
   EXPECT_EQ(readBytes(path("caps.FTA")), stable);
-  EXPECT_TRUE(ar->ListBox1.items().empty());
+  EXPECT_TRUE(ar->names.items().empty());
 }
 
 TEST_F(ArchiveTest, RefusalBeforeAnyArchiveShowsNoWindow) {
@@ -164,7 +164,7 @@ TEST_F(ArchiveTest, RefusalBeforeAnyArchiveShowsNoWindow) {
   openArchive("caps.FTA");
   EXPECT_EQ(messages(), std::vector<std::string>{"Unknown file extension"});
   EXPECT_FALSE(ar->visible());
-  EXPECT_FALSE(ar->btnload.enabled());
+  EXPECT_FALSE(ar->load.enabled());
   EXPECT_FALSE(m->actions.addFighterAToArchive->enabled());
 }
 
@@ -173,7 +173,7 @@ TEST_F(ArchiveTest, MissingArchiveIsReportedAndLeavesNoneOpen) {
   add(1, "Alpha");
   openArchive("missing.fta");
   EXPECT_EQ(messages().size(), 1u);
-  EXPECT_TRUE(ar->ListBox1.items().empty());
+  EXPECT_TRUE(ar->names.items().empty());
   add(1, "Ghost");
   EXPECT_EQ(entries(path("stable.fta")).size(), 1u);
 }
@@ -188,7 +188,6 @@ TEST_F(ArchiveTest, LoadPutsTheSelectedEntryIntoTheCheckedSide) {
   const auto typed = snapshot();
 
   start({});
-  ar = prog->frmarchive.get();
   openArchive("stable.fta");
   loadEntry(0, false);
   EXPECT_EQ(m->sideB.cut.itemIndex(), 1);
@@ -208,7 +207,7 @@ TEST_F(ArchiveTest, AddWithABadFieldAddsNothing) {
   add(1, "Broken");
   EXPECT_EQ(messages(), std::vector<std::string>{"'' is not a valid integer value"});
   EXPECT_EQ(readBytes(path("stable.fta")), "");
-  EXPECT_TRUE(ar->ListBox1.items().empty());
+  EXPECT_TRUE(ar->names.items().empty());
 }
 
 // A failed rewrite keeps the entry in memory and in the list; the next rewrite stores it.
@@ -227,11 +226,11 @@ TEST_F(ArchiveTest, FailedRewriteIsStoredByTheNextOne) {
 
   EXPECT_EQ(messages().size(), 1u);
   EXPECT_EQ(readBytes(path("stable.fta")).size(), 128u);
-  EXPECT_EQ(ar->ListBox1.items(), (std::vector<std::string>{"First", "Second"}));
+  EXPECT_EQ(ar->names.items(), (std::vector<std::string>{"First", "Second"}));
   add(2, "Third");
-  auto entries = entries(path("stable.fta"));
-  ASSERT_EQ(entries.size(), 3u);
-  EXPECT_EQ(entries[1].name, "Second");
+  auto stored = entries(path("stable.fta"));
+  ASSERT_EQ(stored.size(), 3u);
+  EXPECT_EQ(stored[1].name, "Second");
   EXPECT_EQ(dir.names(), std::set<std::string>{"stable.fta"});
 }
 
@@ -239,7 +238,7 @@ TEST_F(ArchiveTest, NewArchiveEmptiesAnExistingFile) {
   writeBytes(path("full.fta"), std::string(256, '\x01'));
   newArchive("full.txt");
   EXPECT_EQ(readBytes(path("full.fta")), "");
-  EXPECT_TRUE(ar->ListBox1.items().empty());
+  EXPECT_TRUE(ar->names.items().empty());
 }
 
 }  // namespace

@@ -9,17 +9,17 @@
 
 #include "app/main/main_window.h"
 #include "app/program.h"
-#include "tests/app/program_fixture.h"
+#include "app/program_fixture.h"
 #include "ui/headless/headless_platform.h"
 
 namespace {
 
 // The program started headless in an empty folder, with the KP Scouter at hand.
-class KpScoutWindow : public AppTest {
+class KpScoutWindow : public ProgramTest {
  protected:
-  KpScouterWindow& form() { return *prog.frmkpscout; }
+  KpScouterWindow& form() { return prog->kpScouter(); }
   std::vector<std::string> act(const std::function<void()>& action) {
-    prog.app.guard(action);
+    prog->app.guard(action);
     return messages();
   }
   std::vector<std::string> type(ui::Edit& e, const std::string& text) {
@@ -107,7 +107,7 @@ TEST_F(KpScoutWindow, FailuresAreReportedAndKeepTheResults) {
 }
 
 TEST_F(KpScoutWindow, MenuShowsIt) {
-  prog.frmmain->KPScouter1->userClick();
+  m->actions.kpScouter->userClick();
   EXPECT_TRUE(form().visible());
 }
 

@@ -1,13 +1,13 @@
 #include <filesystem>
 
-#include "app/storage_fixture.h"
+#include "app/program_fixture.h"
 #include "support/test_pictures.h"
 
 namespace {
 
 using Kind = ui::HeadlessPlatform::AnswerKind;
 
-class BackgroundTest : public StorageTest {
+class BackgroundTest : public ProgramTest {
  protected:
   // The size of the picture Image1 shows; the built-in one is 618 x 446.
   std::pair<int, int> shown() const {
@@ -15,7 +15,7 @@ class BackgroundTest : public StorageTest {
     return p ? std::pair{p->width, p->height} : std::pair{0, 0};
   }
   void loadPicture(const std::string& path) {
-    Answer(Kind::Picture, path);
+    answer(Kind::Picture, path);
     menu(m->actions.loadBackground);
   }
   std::string settings() const { return readBytes(dir / "settings.dat"); }
@@ -26,7 +26,7 @@ class BackgroundTest : public StorageTest {
 
 TEST_F(BackgroundTest, WithoutSettingsTheBuiltInPictureShowsAndDefaultsDoNothing) {
   EXPECT_EQ(shown(), kBuiltIn);
-  EXPECT_EQ(prog->BackgroundPath, "");
+  EXPECT_EQ(prog->session.backgroundPath, "");
   menu(m->actions.setDefaultBackground);
   menu(m->actions.removeDefaultBackground);
   EXPECT_FALSE(hasSettings());
@@ -37,8 +37,8 @@ TEST_F(BackgroundTest, DefaultPictureIsShownAtTheNextStartUntilRemoved) {
   writeBytes(jpeg, twoColourJpeg(40, 30));
   loadPicture(jpeg);
   EXPECT_EQ(shown(), (std::pair{40, 30}));
-  EXPECT_EQ(prog->BackgroundPath, jpeg);
-  EXPECT_EQ(prog->LastFolder, dir.path() + "/");
+  EXPECT_EQ(prog->session.backgroundPath, jpeg);
+  EXPECT_EQ(prog->session.lastFolder, dir.path() + "/");
   const auto& d = platform->dialogs().back();
   EXPECT_EQ(d.kind, "picture");
   EXPECT_EQ(d.options.title, "Open Background");
@@ -50,16 +50,16 @@ TEST_F(BackgroundTest, DefaultPictureIsShownAtTheNextStartUntilRemoved) {
 
   start({});
   EXPECT_EQ(shown(), (std::pair{40, 30}));
-  EXPECT_EQ(prog->BackgroundPath, jpeg);
+  EXPECT_EQ(prog->session.backgroundPath, jpeg);
 
   menu(m->actions.removeDefaultBackground);
   EXPECT_EQ(settings(), "\r\n");
   EXPECT_EQ(shown(), (std::pair{40, 30}));  // the picture on screen stays
-  EXPECT_EQ(prog->BackgroundPath, jpeg);
+  EXPECT_EQ(prog->session.backgroundPath, jpeg);
 
   start({});
   EXPECT_EQ(shown(), kBuiltIn);
-  EXPECT_EQ(prog->BackgroundPath, "");
+  EXPECT_EQ(prog->session.backgroundPath, "");
   EXPECT_EQ(dir.names(), (std::set<std::string>{"ring.jpg", "settings.dat"}));
 }
 
@@ -89,7 +89,7 @@ TEST_F(BackgroundTest, OnlyTheFirstLineCountsAndAnEmptyOneIsNoDefault) {
   writeBytes(path("settings.dat"), "\r\n" + path("ring.bmp") + "\r\n");
   start({});
   EXPECT_EQ(shown(), kBuiltIn);
-  EXPECT_EQ(prog->BackgroundPath, "");
+  EXPECT_EQ(prog->session.backgroundPath, "");
 
   writeBytes(path("settings.dat"), path("ring.bmp") + "\nignored\n");
   start({});
@@ -101,12 +101,12 @@ TEST_F(BackgroundTest, MissingDefaultIsReportedOnceAndKept) {
   const std::string gone = path("gone.jpg");
   writeBytes(path("settings.dat"), gone + "\r\n");
   start({});
-  auto messages = messages();
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].find("gone.jpg"), std::string::npos) << messages[0];
+  auto reported = messages();
+  ASSERT_EQ(reported.size(), 1u);
+  EXPECT_NE(reported[0].find("gone.jpg"), std::string::npos) << reported[0];
   EXPECT_EQ(shown(), kBuiltIn);
-  EXPECT_EQ(prog->BackgroundPath, gone);
-  EXPECT_EQ(prog->LastFolder, dir.path());
+  EXPECT_EQ(prog->session.backgroundPath, gone);
+  EXPECT_EQ(prog->session.lastFolder, dir.path());
   EXPECT_EQ(m->sideA.build.itemIndex(), 6);  // the rest of start-up ran
 
   writeBytes(path("settings.dat"), "something else\r\n");
@@ -118,7 +118,7 @@ TEST_F(BackgroundTest, UnreadableSettingsAreReportedWithNoDefault) {
   std::filesystem::create_directory(dir / "settings.dat");
   start({});
   EXPECT_EQ(messages().size(), 1u);
-  EXPECT_EQ(prog->BackgroundPath, "");
+  EXPECT_EQ(prog->session.backgroundPath, "");
   EXPECT_EQ(shown(), kBuiltIn);
 }
 
@@ -136,11 +136,11 @@ TEST_F(BackgroundTest, FailedLoadKeepsThePictureButTakesTheName) {
   for (const Case& c : cases) {
     writeBytes(path(c.name), c.bytes);
     loadPicture(path(c.name));
-    auto messages = messages();
-    ASSERT_EQ(messages.size(), 1u) << c.name;
-    EXPECT_NE(messages[0].find(c.name), std::string::npos) << messages[0];
+    auto reported = messages();
+    ASSERT_EQ(reported.size(), 1u) << c.name;
+    EXPECT_NE(reported[0].find(c.name), std::string::npos) << reported[0];
     EXPECT_EQ(shown(), kBuiltIn);
-    EXPECT_EQ(prog->BackgroundPath, path(c.name));
+    EXPECT_EQ(prog->session.backgroundPath, path(c.name));
   }
   menu(m->actions.setDefaultBackground);
   EXPECT_EQ(settings(), path("ring.xyz") + "\r\n");
@@ -148,7 +148,7 @@ TEST_F(BackgroundTest, FailedLoadKeepsThePictureButTakesTheName) {
 
 TEST_F(BackgroundTest, CancelledDialogChangesNothing) {
   menu(m->actions.loadBackground);
-  EXPECT_EQ(prog->BackgroundPath, "");
+  EXPECT_EQ(prog->session.backgroundPath, "");
   EXPECT_EQ(shown(), kBuiltIn);
 }
 

@@ -1,14 +1,14 @@
 // Round progression: apply, back and clear over the bout history.
-#include "tests/app/program_fixture.h"
+#include "app/program_fixture.h"
 
 namespace {
 
-class Rounds : public AppTest {
+class Rounds : public ProgramTest {
  protected:
   void apply() { click(m->apply); }
   void back() { click(m->back); }
   void clear() {
-    prog.app.guard([&] { dc->clear.userClick(); });
+    prog->app.guard([&] { dc->clear.userClick(); });
   }
   std::vector<std::string> log() const { return dc->log.lines(); }
   std::vector<std::string> totals() const {
@@ -30,7 +30,7 @@ TEST_F(Rounds, ApplyRightAfterStartUsesTheLayoutValues) {
   }
   // The next round was computed from 95 %.
   EXPECT_EQ(m->sideA.afterRound.text(), "90.5");
-  EXPECT_EQ(prog.frmmain->history.RoundNumber, 2);
+  EXPECT_EQ(prog->ledger().roundNumber(), 2);
 }
 
 TEST_F(Rounds, ApplyTwiceThenBackTwiceReturnsToTheStart) {
@@ -116,7 +116,7 @@ TEST_F(Rounds, ClearAfterThreeAppliesStartsANewBout) {
   }
   // Recalculated from full endurance.
   EXPECT_EQ(m->sideA.endurance.hint(), "150.0");
-  EXPECT_EQ(m->history.RoundNumber, 1);
+  EXPECT_EQ(prog->ledger().roundNumber(), 1);
 }
 
 TEST_F(Rounds, ClearWithAnEmptyConditioningFieldKeepsTheEnduranceFields) {
@@ -142,7 +142,7 @@ TEST_F(Rounds, AmateurDamageNoticesNameBothFightersAFirst) {
             (std::vector<std::string>{"Fighter A has taken 50 damage. Bout ends in TKO.",
                                       "Fighter B has taken 50 damage. Bout ends in TKO."}));
   EXPECT_EQ(log().size(), 1u);  // the round still counts
-  EXPECT_EQ(m->history.RoundNumber, 2);
+  EXPECT_EQ(prog->ledger().roundNumber(), 2);
 }
 
 TEST_F(Rounds, ExhaustedEnduranceAfterTheRoundIsAnnouncedAndKeepsTheFields) {
@@ -178,11 +178,11 @@ TEST_F(Rounds, ApplyWithAnEnduranceThatIsNoNumberChangesNothing) {
     (void)messages();
     const auto before = snapshot();
     apply();
-    const auto messages = messages();
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "'" + std::string(text) + "' is not a valid floating point value");
+    const auto reported = messages();
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0], "'" + std::string(text) + "' is not a valid floating point value");
     EXPECT_EQ(snapshot(), before);
-    EXPECT_EQ(m->history.RoundNumber, 1);
+    EXPECT_EQ(prog->ledger().roundNumber(), 1);
   }
 }
 
@@ -192,7 +192,7 @@ TEST_F(Rounds, TheLogKeepsGrowingWhileTheWindowIsHidden) {
   menu(m->actions.decisionCapture);
   EXPECT_TRUE(dc->visible());
   EXPECT_EQ(log().size(), 1u);
-  EXPECT_EQ(prog.app.activeForm(), m);
+  EXPECT_EQ(prog->app.activeForm(), m);
 }
 
 }  // namespace

@@ -1,39 +1,39 @@
 // The main menu's own commands: Rules, Swap Fighters, Transparency and the window commands.
-#include "tests/app/program_fixture.h"
+#include "app/program_fixture.h"
 
 namespace {
 
-using Commands = AppTest;
+using Commands = ProgramTest;
 
 TEST_F(Commands, EachRuleGivesItsOwnDecisionAndPoints) {
   type(m->sideA.strength, "18");
   type(m->sideA.knockoutPower, "3");
   type(m->sideB.chin, "8");
   struct Case {
-    ui::MenuItem* MainWindow::*item;
+    ui::MenuItem* MainWindow::Actions::*item;
     const char* decision;
     const char* punchesA;
     const char* punchesB;
   };
   // Professional last: it leaves both ratings at 12.
   const Case cases[] = {
-      {&MainWindow::actions.standardRules, "Fighter A wins round 10-9 by stunning opponent",
+      {&MainWindow::Actions::standardRules, "Fighter A wins round 10-9 by stunning opponent",
        "28 of 54 - 8 pp, 12 jabs, 8 rights - 80 points",
        "16 of 40 - 5 pp, 6 jabs, 5 rights - 47 points"},
-      {&MainWindow::actions.amateurRules, "Fighter A wins round 3-0",
+      {&MainWindow::Actions::amateurRules, "Fighter A wins round 3-0",
        "3 of 54 - 1 pp, 1 jabs, 1 rights - 3 points",
        "0 of 40 - 0 pp, 0 jabs, 0 rights - 0 points"},
-      {&MainWindow::actions.bareKnucklesRules, "Round is a 0-0 tie",
+      {&MainWindow::Actions::bareKnucklesRules, "Round is a 0-0 tie",
        "28 of 54 - 8 pp, 12 jabs, 8 rights - 0 points",
        "16 of 40 - 5 pp, 6 jabs, 5 rights - 0 points"},
-      {&MainWindow::actions.ekoRules, "Round is a 10-10 tie", "36 of 54 - 12 pp, 12 jabs, 12 rights - 36 points",
+      {&MainWindow::Actions::ekoRules, "Round is a 10-10 tie", "36 of 54 - 12 pp, 12 jabs, 12 rights - 36 points",
        "36 of 54 - 12 pp, 12 jabs, 12 rights - 36 points"},
-      {&MainWindow::actions.professionalRules, "Fighter A wins round 10-9 by stunning opponent",
+      {&MainWindow::Actions::professionalRules, "Fighter A wins round 10-9 by stunning opponent",
        "18 of 54 - 5 pp, 8 jabs, 5 rights - 51 points",
        "11 of 40 - 3 pp, 5 jabs, 3 rights - 31 points"},
   };
   for (const Case& c : cases) {
-    ui::MenuItem* item = m->*c.item;
+    ui::MenuItem* item = m->actions.*c.item;
     SCOPED_TRACE(item->name());
     menu(item);
     for (ui::MenuItem* r : {m->actions.standardRules, m->actions.professionalRules, m->actions.amateurRules, m->actions.bareKnucklesRules, m->actions.ekoRules})
@@ -95,7 +95,7 @@ TEST_F(Commands, SwapFightersExchangesProfilesButNotTactics) {
   ui::HeadlessPlatform otherPlatform;
   Program other(otherPlatform, {});
   other.start();
-  MainWindow& o = *other.frmmain;
+  MainWindow& o = other.mainWindow();
   auto type = [&](ui::Edit& e, const char* t) { other.app.guard([&] { e.userType(t); }); };
   auto choose = [&](ui::ComboBox& c, int i) { other.app.guard([&] { c.userChoose(i); }); };
   type(o.sideA.strength, "10");
@@ -124,11 +124,11 @@ TEST_F(Commands, TransparencyTogglesFiveWindowsAndTwiceLeavesAllOpaque) {
   };
   const Expect on[] = {{m, true, 120},
                        {dc, true, 120},
-                       {prog.app.findForm("frmadvisor"), true, 120},
-                       {prog.app.findForm("frmkpscout"), true, 120},
-                       {prog.app.findForm("frmround"), true, 200},
-                       {prog.app.findForm("frmarchive"), false, 255},
-                       {prog.app.findForm("frmabout"), false, 255}};
+                       {prog->app.findForm("frmadvisor"), true, 120},
+                       {prog->app.findForm("frmkpscout"), true, 120},
+                       {prog->app.findForm("frmround"), true, 200},
+                       {prog->app.findForm("frmarchive"), false, 255},
+                       {prog->app.findForm("frmabout"), false, 255}};
   for (const Expect& e : on) {
     SCOPED_TRACE(e.form->name());
     EXPECT_EQ(e.form->alphaBlend(), e.on);
@@ -138,26 +138,26 @@ TEST_F(Commands, TransparencyTogglesFiveWindowsAndTwiceLeavesAllOpaque) {
   }
   menu(m->actions.transparency);
   EXPECT_FALSE(m->actions.transparency->checked());
-  for (ui::Form* f : prog.app.forms()) EXPECT_FALSE(f->alphaBlend()) << f->name();
+  for (ui::Form* f : prog->app.forms()) EXPECT_FALSE(f->alphaBlend()) << f->name();
 }
 
 TEST_F(Commands, WindowCommandsShowTheirWindows) {
   menu(m->actions.decisionCapture);
   EXPECT_TRUE(dc->visible());
-  EXPECT_EQ(prog.app.activeForm(), m);  // the focus goes back to the main window
+  EXPECT_EQ(prog->app.activeForm(), m);  // the focus goes back to the main window
   menu(m->actions.roundScouter);
-  EXPECT_TRUE(prog.app.findForm("frmround")->visible());
+  EXPECT_TRUE(prog->app.findForm("frmround")->visible());
   menu(m->actions.kpScouter);
-  EXPECT_TRUE(prog.app.findForm("frmkpscout")->visible());
+  EXPECT_TRUE(prog->app.findForm("frmkpscout")->visible());
   menu(m->actions.about);
-  ui::Form* about = prog.app.findForm("frmabout");
+  ui::Form* about = prog->app.findForm("frmabout");
   EXPECT_TRUE(about->visible());
   EXPECT_EQ(about->caption(), "About");
   EXPECT_EQ(about->position, ui::Position::ScreenCenter);
   EXPECT_FALSE(about->borderIcons.minimize);
   about->userClose();
   EXPECT_FALSE(about->visible());
-  EXPECT_FALSE(prog.app.terminated());
+  EXPECT_FALSE(prog->app.terminated());
 }
 
 }  // namespace

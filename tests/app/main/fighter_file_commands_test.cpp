@@ -7,7 +7,7 @@
 #include <set>
 
 #include "engine/files/fighter_file.h"
-#include "app/storage_fixture.h"
+#include "app/program_fixture.h"
 
 namespace {
 
@@ -41,14 +41,14 @@ std::string oldRecord(double str, double kp, double spd, double agl, double chn,
   return b;
 }
 
-TEST_F(StorageTest, SaveWritesTheDefaultFighterRecord) {
-  Answer(Kind::Save, path("champ.txt"));
+TEST_F(ProgramTest, SaveWritesTheDefaultFighterRecord) {
+  answer(Kind::Save, path("champ.txt"));
   menu(m->actions.saveFighterA);
   Fighter want;
   want.strength = 14, want.speed = 12, want.chin = 10, want.knockoutPower = 0, want.agility = 13, want.conditioning = 15;
   want.height = 5, want.cut = 1, want.build = 3;
   EXPECT_EQ(readBytes(path("champ.ftr")), record(want));
-  EXPECT_EQ(prog->LastFolder, dir.path() + "/");
+  EXPECT_EQ(prog->session.lastFolder, dir.path() + "/");
 
   const auto& d = platform->dialogs().back();
   EXPECT_EQ(d.kind, "save");
@@ -60,11 +60,11 @@ TEST_F(StorageTest, SaveWritesTheDefaultFighterRecord) {
   EXPECT_TRUE(d.options.hideReadOnly);
 }
 
-TEST_F(StorageTest, SaveNamesTakeTheFighterExtension) {
+TEST_F(ProgramTest, SaveNamesTakeTheFighterExtension) {
   const char* chosen[] = {"one", "two.txt", "three.ftr", "four.tar.gz"};
   const char* written[] = {"one.ftr", "two.ftr", "three.ftr", "four.tar.ftr"};
   for (const char* name : chosen) {
-    Answer(Kind::Save, path(name));
+    answer(Kind::Save, path(name));
     menu(m->actions.saveFighterB);
   }
   std::set<std::string> want(std::begin(written), std::end(written));
@@ -72,19 +72,19 @@ TEST_F(StorageTest, SaveNamesTakeTheFighterExtension) {
   EXPECT_EQ(platform->dialogs().back().options.title, "Save Fighter B");
 }
 
-TEST_F(StorageTest, CancelledDialogsChangeNothing) {
+TEST_F(ProgramTest, CancelledDialogsChangeNothing) {
   const auto before = snapshot();
   for (ui::MenuItem* item : {m->actions.saveFighterA, m->actions.loadFighterA, m->actions.saveFighterB, m->actions.loadFighterB}) menu(item);
   EXPECT_EQ(snapshot(), before);
   EXPECT_TRUE(dir.names().empty());
-  EXPECT_EQ(prog->LastFolder, dir.path());
+  EXPECT_EQ(prog->session.lastFolder, dir.path());
 }
 
 // Loading fills only the chosen side, then recalculates: the window ends exactly as if the
 // user had typed the fighter, cut and build included.
-TEST_F(StorageTest, SaveThenLoadIntoTheOtherSide) {
+TEST_F(ProgramTest, SaveThenLoadIntoTheOtherSide) {
   typeProfile(m->sideA, kProfile);
-  Answer(Kind::Save, path("champ"));
+  answer(Kind::Save, path("champ"));
   menu(m->actions.saveFighterA);
   const std::vector<std::string> sideA = profile(m->sideA);
   EXPECT_EQ(sideA, kProfile);
@@ -94,7 +94,7 @@ TEST_F(StorageTest, SaveThenLoadIntoTheOtherSide) {
   const auto typed = snapshot();
 
   start({});
-  Answer(Kind::Open, path("champ.ftr"));
+  answer(Kind::Open, path("champ.ftr"));
   menu(m->actions.loadFighterB);
   EXPECT_EQ(snapshot(), typed);
   EXPECT_EQ(profile(m->sideB), kProfile);
@@ -109,27 +109,27 @@ TEST_F(StorageTest, SaveThenLoadIntoTheOtherSide) {
 
 // Cut "normal" and build "normal" differ from the defaults only in the lists, which raise
 // no change event: the load must recalculate by itself.
-TEST_F(StorageTest, LoadRecalculatesWhenOnlyTheListsChange) {
-  std::vector<std::string> profile = profile(m->sideA);
-  profile[7] = "1";
-  profile[8] = "3";
-  typeProfile(m->sideA, profile);
-  Answer(Kind::Save, path("lists.ftr"));
+TEST_F(ProgramTest, LoadRecalculatesWhenOnlyTheListsChange) {
+  std::vector<std::string> original = profile(m->sideA);
+  original[7] = "1";
+  original[8] = "3";
+  typeProfile(m->sideA, original);
+  answer(Kind::Save, path("lists.ftr"));
   menu(m->actions.saveFighterA);
   const auto typed = snapshot();
 
   start({});
-  Answer(Kind::Open, path("lists.ftr"));
+  answer(Kind::Open, path("lists.ftr"));
   menu(m->actions.loadFighterA);
   EXPECT_EQ(snapshot(), typed);
 }
 
-TEST_F(StorageTest, StoredValuesAreShownAsTheFillRules) {
+TEST_F(ProgramTest, StoredValuesAreShownAsTheFillRules) {
   Fighter f;
   f.strength = 12.5, f.speed = 13.5, f.chin = 10, f.knockoutPower = 0, f.agility = 13, f.conditioning = 15, f.height = 30;
   f.cut = 0, f.build = -4, f.rating = -5, f.status = 0;
   writeBytes(path("odd.ftr"), record(f));
-  Answer(Kind::Open, path("odd.ftr"));
+  answer(Kind::Open, path("odd.ftr"));
   menu(m->actions.loadFighterA);
   EXPECT_EQ(m->sideA.strength.text(), "12");
   EXPECT_EQ(m->sideA.speed.text(), "14");
@@ -139,7 +139,7 @@ TEST_F(StorageTest, StoredValuesAreShownAsTheFillRules) {
   EXPECT_EQ(m->sideA.rating.text(), "-5");
 
   // Lists without a selection are saved as cut 0 and build -4.
-  Answer(Kind::Save, path("again.ftr"));
+  answer(Kind::Save, path("again.ftr"));
   menu(m->actions.saveFighterA);
   Fighter saved = fromFile(path("again.ftr"));
   EXPECT_EQ(saved.cut, 0);
@@ -148,10 +148,10 @@ TEST_F(StorageTest, StoredValuesAreShownAsTheFillRules) {
   EXPECT_EQ(saved.strength, 12);
 }
 
-TEST_F(StorageTest, OldFileIsReadWithANoticeAndUpgradedOnce) {
-  const std::string path = path("old.ftr");
-  writeBytes(path, oldRecord(20, 3, 15, 9, 11, 14, 7, 2, -1, -5, 4));
-  Answer(Kind::Open, path);
+TEST_F(ProgramTest, OldFileIsReadWithANoticeAndUpgradedOnce) {
+  const std::string file = path("old.ftr");
+  writeBytes(file, oldRecord(20, 3, 15, 9, 11, 14, 7, 2, -1, -5, 4));
+  answer(Kind::Open, file);
   menu(m->actions.loadFighterB);
   EXPECT_EQ(messages(),
             std::vector<std::string>{"This is an old save file. Reading and updating file."});
@@ -160,45 +160,45 @@ TEST_F(StorageTest, OldFileIsReadWithANoticeAndUpgradedOnce) {
   Fighter want;
   want.strength = 20, want.speed = 15, want.chin = 11, want.knockoutPower = 3, want.agility = 9, want.conditioning = 14;
   want.height = 7, want.cut = 2, want.build = -1, want.rating = -5, want.status = 4;
-  EXPECT_EQ(readBytes(path), record(want));
+  EXPECT_EQ(readBytes(file), record(want));
 
   typeProfile(m->sideB, {"1", "1", "1", "1", "1", "1", "1", "0", "0", "0", "0"});
-  Answer(Kind::Open, path);
+  answer(Kind::Open, file);
   menu(m->actions.loadFighterB);
   EXPECT_TRUE(messages().empty());
   EXPECT_EQ(profile(m->sideB), kProfile);
 }
 
-TEST_F(StorageTest, FilesOfOtherSizesAreRefusedAndKept) {
+TEST_F(ProgramTest, FilesOfOtherSizesAreRefusedAndKept) {
   const auto before = snapshot();
   for (std::size_t size : {0, 47, 49, 71, 73, 100, 144}) {
-    const std::string path = path("size" + std::to_string(size) + ".ftr");
+    const std::string file = path("size" + std::to_string(size) + ".ftr");
     const std::string content(size, '\x40');
-    writeBytes(path, content);
-    Answer(Kind::Open, path);
+    writeBytes(file, content);
+    answer(Kind::Open, file);
     menu(m->actions.loadFighterA);
     EXPECT_EQ(messages(),
-              std::vector<std::string>{"\"" + path + "\" is not a fighter file: it holds " +
+              std::vector<std::string>{"\"" + file + "\" is not a fighter file: it holds " +
                                        std::to_string(size) + " bytes, a fighter file 72."});
-    EXPECT_EQ(readBytes(path), content);
+    EXPECT_EQ(readBytes(file), content);
   }
   EXPECT_EQ(snapshot(), before);
 }
 
-TEST_F(StorageTest, MissingFileIsReported) {
-  Answer(Kind::Open, path("gone.ftr"));
+TEST_F(ProgramTest, MissingFileIsReported) {
+  answer(Kind::Open, path("gone.ftr"));
   menu(m->actions.loadFighterA);
-  auto messages = messages();
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].find("gone.ftr"), std::string::npos) << messages[0];
-  EXPECT_EQ(prog->LastFolder, dir.path() + "/");
+  auto reported = messages();
+  ASSERT_EQ(reported.size(), 1u);
+  EXPECT_NE(reported[0].find("gone.ftr"), std::string::npos) << reported[0];
+  EXPECT_EQ(prog->session.lastFolder, dir.path() + "/");
 }
 
 // A field that is no whole number stops the save before the file is touched.
-TEST_F(StorageTest, SaveWithABadFieldWritesNothing) {
+TEST_F(ProgramTest, SaveWithABadFieldWritesNothing) {
   writeBytes(path("keep.ftr"), std::string(72, '\x01'));
   type(m->sideB.knockoutPower, "");
-  Answer(Kind::Save, path("keep.ftr"));
+  answer(Kind::Save, path("keep.ftr"));
   menu(m->actions.saveFighterB);
   EXPECT_EQ(messages(), std::vector<std::string>{"'' is not a valid integer value"});
   EXPECT_EQ(readBytes(path("keep.ftr")), std::string(72, '\x01'));
@@ -206,12 +206,12 @@ TEST_F(StorageTest, SaveWithABadFieldWritesNothing) {
 }
 
 // A stored double with no whole number to show (NaN, here) abandons the load untouched.
-TEST_F(StorageTest, DamagedRecordChangesNoField) {
+TEST_F(ProgramTest, DamagedRecordChangesNoField) {
   Fighter f;
   f.strength = 14, f.conditioning = std::numeric_limits<double>::quiet_NaN(), f.cut = 2;
   writeBytes(path("nan.ftr"), record(f));
   const auto before = snapshot();
-  Answer(Kind::Open, path("nan.ftr"));
+  answer(Kind::Open, path("nan.ftr"));
   menu(m->actions.loadFighterA);
   EXPECT_EQ(messages(), std::vector<std::string>{"Invalid floating point operation"});
   EXPECT_EQ(snapshot(), before);
@@ -219,7 +219,7 @@ TEST_F(StorageTest, DamagedRecordChangesNoField) {
 
 // A write that fails (the file size limit stands in for a full disk) is reported and leaves
 // the former file whole; an old file whose upgrade fails is still shown and recalculated.
-class FailingWrites : public StorageTest {
+class FailingWrites : public ProgramTest {
  protected:
   void limit() {
     getrlimit(RLIMIT_FSIZE, &saved_);
@@ -234,7 +234,7 @@ class FailingWrites : public StorageTest {
   }
   void TearDown() override {
     unlimit();
-    StorageTest::TearDown();
+    ProgramTest::TearDown();
   }
   struct rlimit saved_ {};
   void (*old_)(int) = SIG_DFL;
@@ -244,7 +244,7 @@ TEST_F(FailingWrites, SaveKeepsTheFormerFile) {
   const std::string former(72, '\x07');
   writeBytes(path("champ.ftr"), former);
   limit();
-  Answer(Kind::Save, path("champ.ftr"));
+  answer(Kind::Save, path("champ.ftr"));
   menu(m->actions.saveFighterA);
   unlimit();
   EXPECT_EQ(messages().size(), 1u);
@@ -261,13 +261,13 @@ TEST_F(FailingWrites, FailedUpgradeStillShowsTheFighter) {
 
   start({});
   limit();
-  Answer(Kind::Open, path("old.ftr"));
+  answer(Kind::Open, path("old.ftr"));
   menu(m->actions.loadFighterB);
   unlimit();
-  auto messages = messages();
-  ASSERT_EQ(messages.size(), 2u);
-  EXPECT_EQ(messages[0], "This is an old save file. Reading and updating file.");
-  EXPECT_NE(messages[1].find("old.ftr"), std::string::npos) << messages[1];
+  auto reported = messages();
+  ASSERT_EQ(reported.size(), 2u);
+  EXPECT_EQ(reported[0], "This is an old save file. Reading and updating file.");
+  EXPECT_NE(reported[1].find("old.ftr"), std::string::npos) << reported[1];
   EXPECT_EQ(readBytes(path("old.ftr")), old);
   EXPECT_EQ(snapshot(), typed);
 }
@@ -277,11 +277,11 @@ struct CommandLineCase {
   int filled;        // 1 = A, 2 = B
 };
 
-class CommandLine : public StorageTest, public ::testing::WithParamInterface<CommandLineCase> {};
+class CommandLine : public ProgramTest, public ::testing::WithParamInterface<CommandLineCase> {};
 
 TEST_P(CommandLine, SecondArgumentChoosesTheSide) {
   typeProfile(m->sideA, kProfile);
-  Answer(Kind::Save, path("champ.ftr"));
+  answer(Kind::Save, path("champ.ftr"));
   menu(m->actions.saveFighterA);
   start({});
   typeProfile(GetParam().filled == 1 ? m->sideA : m->sideB, kProfile);
@@ -299,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(Sides, CommandLine,
                                            CommandLineCase{"0", 2}, CommandLineCase{"-1", 2},
                                            CommandLineCase{nullptr, 2}));
 
-TEST_F(StorageTest, CommandLineFailuresLoadNothing) {
+TEST_F(ProgramTest, CommandLineFailuresLoadNothing) {
   const std::string old = oldRecord(20, 3, 15, 9, 11, 14, 7, 2, -1, -5, 4);
   writeBytes(path("old.ftr"), old);
   writeBytes(path("good.ftr"), record(Fighter{}));
@@ -320,15 +320,15 @@ TEST_F(StorageTest, CommandLineFailuresLoadNothing) {
   EXPECT_EQ(readBytes(path("old.ftr")), old);  // never upgraded from the command line
 
   start({path("missing.ftr")});
-  auto messages = messages();
-  ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].find("missing.ftr"), std::string::npos);
+  auto reported = messages();
+  ASSERT_EQ(reported.size(), 1u);
+  EXPECT_NE(reported[0].find("missing.ftr"), std::string::npos);
 }
 
 // The command line reads the first 72 bytes of any longer file.
-TEST_F(StorageTest, CommandLineReadsTheStartOfALongerFile) {
+TEST_F(ProgramTest, CommandLineReadsTheStartOfALongerFile) {
   typeProfile(m->sideA, kProfile);
-  Answer(Kind::Save, path("champ.ftr"));
+  answer(Kind::Save, path("champ.ftr"));
   menu(m->actions.saveFighterA);
   writeBytes(path("long.bin"), readBytes(path("champ.ftr")) + std::string(100, '\xFF'));
   start({path("long.bin"), "1"});

@@ -4,13 +4,13 @@
 #include <sstream>
 
 #include "cli/driver.h"
-#include "tests/app/program_fixture.h"
+#include "app/program_fixture.h"
 
 namespace {
 
-using MainWindow = AppTest;
+using MainWindowTest = ProgramTest;
 
-TEST_F(MainWindow, FighterInputsStartWithTheirDefaultsHintsAndLimits) {
+TEST_F(MainWindowTest, FighterInputsStartWithTheirDefaultsHintsAndLimits) {
   struct Row {
     const char* name;
     const char* text;
@@ -45,7 +45,7 @@ TEST_F(MainWindow, FighterInputsStartWithTheirDefaultsHintsAndLimits) {
   }
 }
 
-TEST_F(MainWindow, ListsHoldTheirItemsAndStartOnTheDefaults) {
+TEST_F(MainWindowTest, ListsHoldTheirItemsAndStartOnTheDefaults) {
   for (SideControls* s : {&m->sideA, &m->sideB}) {
     EXPECT_EQ(s->cut.text(), "low");
     EXPECT_EQ(s->build.text(), "very heavy");
@@ -58,7 +58,7 @@ TEST_F(MainWindow, ListsHoldTheirItemsAndStartOnTheDefaults) {
   }
 }
 
-TEST_F(MainWindow, ResultsStartWithTheLayoutTextsHiddenValuesAndColours) {
+TEST_F(MainWindowTest, ResultsStartWithTheLayoutTextsHiddenValuesAndColours) {
   struct Row {
     const char* name;
     const char* text;
@@ -108,7 +108,7 @@ TEST_F(MainWindow, ResultsStartWithTheLayoutTextsHiddenValuesAndColours) {
   }
 }
 
-TEST_F(MainWindow, KeyboardOrderRunsThroughAThenBThenWeightAndButtons) {
+TEST_F(MainWindowTest, KeyboardOrderRunsThroughAThenBThenWeightAndButtons) {
   std::vector<ui::Control*> stops;
   for (ui::Control* c : m->controls())
     if (c->tabOrder >= 0) stops.push_back(c);
@@ -127,7 +127,7 @@ TEST_F(MainWindow, KeyboardOrderRunsThroughAThenBThenWeightAndButtons) {
   EXPECT_EQ(m->defaultButton(), &m->apply);
 }
 
-TEST_F(MainWindow, MenuIsLaidOutInOrder) {
+TEST_F(MainWindowTest, MenuIsLaidOutInOrder) {
   std::vector<std::string> rows;
   std::function<void(const std::vector<std::unique_ptr<ui::MenuItem>>&, int)> walk =
       [&](const auto& items, int depth) {
@@ -178,20 +178,20 @@ TEST_F(MainWindow, MenuIsLaidOutInOrder) {
   EXPECT_EQ(rows, expected);
 }
 
-TEST_F(MainWindow, WindowsAreCreatedHiddenInOrderWithTheirFrames) {
+TEST_F(MainWindowTest, WindowsAreCreatedHiddenInOrderWithTheirFrames) {
   std::vector<std::string> names;
-  for (ui::Form* f : prog.app.forms()) names.push_back(f->name());
+  for (ui::Form* f : prog->app.forms()) names.push_back(f->name());
   EXPECT_EQ(names, (std::vector<std::string>{"frmmain", "frmabout", "frmdecision", "frmround",
                                              "frmadvisor", "frmkpscout", "frmarchive"}));
   EXPECT_TRUE(m->visible());
   EXPECT_EQ(m->caption(), "Varnel's Pugnet Calculator v1.6.7");
-  EXPECT_EQ(prog.app.title, "Varnel's Pugnet Calculator v1.6.7");
+  EXPECT_EQ(prog->app.title, "Varnel's Pugnet Calculator v1.6.7");
   EXPECT_EQ(m->clientWidth, 618);
   EXPECT_EQ(m->clientHeight, 446);
   EXPECT_EQ(m->left, 377);
   EXPECT_EQ(m->top, 118);
   EXPECT_FALSE(m->borderIcons.maximize);
-  for (ui::Form* f : prog.app.forms()) {
+  for (ui::Form* f : prog->app.forms()) {
     if (f == m) continue;
     SCOPED_TRACE(f->name());
     EXPECT_FALSE(f->visible());
@@ -205,7 +205,7 @@ TEST_F(MainWindow, WindowsAreCreatedHiddenInOrderWithTheirFrames) {
 
 // --- The recalculation driver -----------------------------------------------------------
 
-TEST_F(MainWindow, RangeStepCorrectsTypedValues) {
+TEST_F(MainWindowTest, RangeStepCorrectsTypedValues) {
   struct Case {
     ui::Edit SideControls::*field;
     const char* typed;
@@ -232,7 +232,7 @@ TEST_F(MainWindow, RangeStepCorrectsTypedValues) {
   }
 }
 
-TEST_F(MainWindow, CorrectedStrengthGivesTheResultsOfStrengthOne) {
+TEST_F(MainWindowTest, CorrectedStrengthGivesTheResultsOfStrengthOne) {
   type(m->sideA.strength, "0");
   const auto corrected = snapshot();
   EXPECT_EQ(m->sideA.strength.text(), "1");
@@ -242,7 +242,7 @@ TEST_F(MainWindow, CorrectedStrengthGivesTheResultsOfStrengthOne) {
   EXPECT_EQ(m->sideA.statTotal.text(), "57");
 }
 
-TEST_F(MainWindow, UnusableTextsStopSilentlyAndChangeNothing) {
+TEST_F(MainWindowTest, UnusableTextsStopSilentlyAndChangeNothing) {
   type(m->sideA.strength, "15");  // leave the start-up defaults so results are computed ones
   for (SideControls* s : {&m->sideA, &m->sideB}) {
     for (ui::Edit* e : s->rangeOrder()) {
@@ -259,7 +259,7 @@ TEST_F(MainWindow, UnusableTextsStopSilentlyAndChangeNothing) {
   }
 }
 
-TEST_F(MainWindow, TextsThatPassTheCheckButAreNoWholeNumberShowTheMessageOnce) {
+TEST_F(MainWindowTest, TextsThatPassTheCheckButAreNoWholeNumberShowTheMessageOnce) {
   struct Case {
     ui::Edit SideControls::*field;
     const char* typed;
@@ -284,7 +284,7 @@ TEST_F(MainWindow, TextsThatPassTheCheckButAreNoWholeNumberShowTheMessageOnce) {
     type(e, before);
   }
   // A long text set by the program is no 32-bit number.
-  prog.app.guard([&] { m->sideA.strength.setText("99999999999"); });
+  prog->app.guard([&] { m->sideA.strength.setText("99999999999"); });
   EXPECT_EQ(messages(), std::vector<std::string>{"'99999999999' is not a valid integer value"});
   // Until it is corrected, every recalculation stops at it with the same message.
   type(m->sideA.speed, "13");
@@ -296,9 +296,9 @@ TEST_F(MainWindow, TextsThatPassTheCheckButAreNoWholeNumberShowTheMessageOnce) {
   EXPECT_TRUE(messages().empty());
 }
 
-TEST_F(MainWindow, DriverDumpsTextsThatAreNoUtf8InsteadOfFailing) {
+TEST_F(MainWindowTest, DriverDumpsTextsThatAreNoUtf8InsteadOfFailing) {
   std::ostringstream out;
-  ScriptDriver driver(prog, platform, out);
+  ScriptDriver driver(*prog, *platform, out);
   // A script in another encoding: the typed bytes stop the recalculation like any letter.
   driver.runLine(
       "type frmmain.txtstr1 \xff\xfe"
@@ -310,7 +310,7 @@ TEST_F(MainWindow, DriverDumpsTextsThatAreNoUtf8InsteadOfFailing) {
   EXPECT_EQ(dump["controls"]["txttotal1"]["text"], "70");
 }
 
-TEST_F(MainWindow, ClearingKpKeepsEveryResultAndTypingADigitRecalculates) {
+TEST_F(MainWindowTest, ClearingKpKeepsEveryResultAndTypingADigitRecalculates) {
   type(m->sideA.strength, "16");
   const auto before = snapshot();
   type(m->sideA.knockoutPower, "");
@@ -321,7 +321,7 @@ TEST_F(MainWindow, ClearingKpKeepsEveryResultAndTypingADigitRecalculates) {
   EXPECT_EQ(m->sideA.statTotal.text(), "75");
 }
 
-TEST_F(MainWindow, EmptyEnduranceStillUpdatesProfileFiguresAndTheOtherHint) {
+TEST_F(MainWindowTest, EmptyEnduranceStillUpdatesProfileFiguresAndTheOtherHint) {
   type(m->sideB.endurance, "");
   type(m->sideA.conditioning, "20");
   EXPECT_EQ(m->sideA.statTotal.text(), "75");
@@ -333,13 +333,13 @@ TEST_F(MainWindow, EmptyEnduranceStillUpdatesProfileFiguresAndTheOtherHint) {
   EXPECT_EQ(m->sideA.enduranceDamage.hint(), "7.4");
 }
 
-TEST_F(MainWindow, EnduranceThatIsNoNumberShowsTheFloatingMessage) {
+TEST_F(MainWindowTest, EnduranceThatIsNoNumberShowsTheFloatingMessage) {
   type(m->sideA.endurance, "1.2.3");
   EXPECT_EQ(messages(), std::vector<std::string>{"'1.2.3' is not a valid floating point value"});
   EXPECT_EQ(m->sideA.afterRound.hint(), "142.0");
 }
 
-TEST_F(MainWindow, ExhaustedEnduranceStopsAfterTheHintsWithoutGarbage) {
+TEST_F(MainWindowTest, ExhaustedEnduranceStopsAfterTheHintsWithoutGarbage) {
   for (const char* text : {"0", "-5", "0.0", "-0"}) {
     SCOPED_TRACE(text);
     type(m->sideA.endurance, "90");
@@ -357,7 +357,7 @@ TEST_F(MainWindow, ExhaustedEnduranceStopsAfterTheHintsWithoutGarbage) {
   }
 }
 
-TEST_F(MainWindow, AChangeThatKeepsTheDefaultsComputesTheLayoutTexts) {
+TEST_F(MainWindowTest, AChangeThatKeepsTheDefaultsComputesTheLayoutTexts) {
   type(m->sideA.strength, "15");
   type(m->sideA.strength, "14");
   for (SideControls* s : {&m->sideA, &m->sideB}) {
@@ -390,16 +390,16 @@ TEST_F(MainWindow, AChangeThatKeepsTheDefaultsComputesTheLayoutTexts) {
   EXPECT_EQ(m->decision.caption(), "Round is a 10-10 tie");
 }
 
-TEST_F(MainWindow, TacticsAboveTwentyAreAccepted) {
+TEST_F(MainWindowTest, TacticsAboveTwentyAreAccepted) {
   type(m->sideA.aggression, "10");
   type(m->sideA.power, "8");
   type(m->sideA.defense, "5");
   EXPECT_EQ(m->sideA.aggression.text(), "10");
-  EXPECT_EQ(m->readTacticsA().rest, -3);
+  EXPECT_EQ(m->sideA.readTactics().rest, -3);
   EXPECT_NE(m->sideA.fatigue.text(), "1.5");
 }
 
-TEST_F(MainWindow, EkoEnduranceHintCountsChin) {
+TEST_F(MainWindowTest, EkoEnduranceHintCountsChin) {
   menu(m->actions.ekoRules);
   EXPECT_EQ(m->sideA.endurance.hint(), "250.0");
   EXPECT_EQ(m->sideB.endurance.hint(), "250.0");

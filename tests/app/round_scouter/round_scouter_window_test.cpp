@@ -9,7 +9,7 @@
 
 #include "app/main/main_window.h"
 #include "app/program.h"
-#include "tests/app/program_fixture.h"
+#include "app/program_fixture.h"
 #include "ui/headless/headless_platform.h"
 
 namespace {
@@ -17,9 +17,9 @@ namespace {
 using Texts = std::map<std::string, std::string>;
 
 // The program started headless in an empty folder, with the Round Scouter at hand.
-class RoundScoutWindow : public AppTest {
+class RoundScoutWindow : public ProgramTest {
  protected:
-  RoundScouterWindow& form() { return *prog.frmround; }
+  RoundScouterWindow& form() { return prog->roundScouter(); }
   ui::Edit& edit(const std::string& name) {
     auto* e = dynamic_cast<ui::Edit*>(form().findControl(name));
     EXPECT_NE(e, nullptr) << name;
@@ -33,7 +33,7 @@ class RoundScoutWindow : public AppTest {
     return act([&] { dynamic_cast<ui::ComboBox&>(*form().findControl(name)).userChoose(index); });
   }
   std::vector<std::string> act(const std::function<void()>& action) {
-    prog.app.guard(action);
+    prog->app.guard(action);
     return messages();
   }
   std::string text(const std::string& name) { return edit(name).text(); }
@@ -250,13 +250,13 @@ TEST_F(RoundScoutWindow, FormerEndlessReentriesEnd) {
 }
 
 TEST_F(RoundScoutWindow, GetStatsCopiesFromTheMainWindow) {
-  MainWindow& main = *prog.frmmain;
+  MainWindow& main = *m;
   act([&] {
-    main.A.height.userType("9");
-    main.B.agility.userType("14");
-    main.A.txtchn.userType("11");
-    main.A.txtrating.userType("10");
-    main.B.txtrating.userType("12");
+    main.sideA.height.userType("9");
+    main.sideB.agility.userType("14");
+    main.sideA.chin.userType("11");
+    main.sideA.rating.userType("10");
+    main.sideB.rating.userType("12");
   });
   EXPECT_TRUE(act([&] { form().getStats.userClick(); }).empty());
   const Texts copied = {{"txthgt1", "9"},  {"txthgt2", "5"},  {"txtagl1", "13"},
@@ -267,9 +267,9 @@ TEST_F(RoundScoutWindow, GetStatsCopiesFromTheMainWindow) {
 }
 
 TEST_F(RoundScoutWindow, GetStatsStopsAtARatingThatIsNoWholeNumber) {
-  MainWindow& main = *prog.frmmain;
-  act([&] { main.A.height.userType("7"); });
-  act([&] { main.B.txtrating.userType("1."); });
+  MainWindow& main = *m;
+  act([&] { main.sideA.height.userType("7"); });
+  act([&] { main.sideB.rating.userType("1."); });
   EXPECT_EQ(act([&] { form().getStats.userClick(); }),
             std::vector<std::string>{"'1.' is not a valid integer value"});
   EXPECT_EQ(text("txthgt1"), "7");
@@ -278,9 +278,9 @@ TEST_F(RoundScoutWindow, GetStatsStopsAtARatingThatIsNoWholeNumber) {
 }
 
 TEST_F(RoundScoutWindow, MenuShowsItAndTransparencyUsesItsOpacity) {
-  prog.frmmain->RoundScout1->userClick();
+  m->actions.roundScouter->userClick();
   EXPECT_TRUE(form().visible());
-  act([&] { prog.frmmain->Transparency1->userClick(); });
+  act([&] { m->actions.transparency->userClick(); });
   EXPECT_TRUE(form().alphaBlend());
   EXPECT_EQ(form().alphaBlendValue(), 200);
 }

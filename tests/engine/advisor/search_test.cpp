@@ -21,7 +21,7 @@ Fighter strongFighter() {
   return f;
 }
 
-Tactics line(double agg, double pow, double def, int32_t style, int32_t target) {
+Tactics line(double agg, double pow, double def, Style style, Target target) {
   Tactics t;
   makeTactics(t, style, target, agg, pow, def, restOf(agg, pow, def));
   return t;
@@ -38,7 +38,7 @@ struct RefEval {
   long long power, rights, jabs;
 };
 
-void refFactors(int32_t target, double& head, double& body) {
+void refFactors(Target target, double& head, double& body) {
   head = 1.0, body = 1.0;
   if (target == Target::Head) head = 1.2, body = 0.8;
   if (target == Target::Body) head = 0.8, body = 1.2;
@@ -131,7 +131,7 @@ RefEval refEvaluate(const Fighter& adv, const Fighter& opp, const Tactics& C, co
 Advice refSearch(const Fighter& adv, const Fighter& opp, const Tactics& current, double eOwn,
                   double eOpp) {
   Advice a;
-  for (int32_t s = 0; s <= 8; ++s) {
+  for (const Style s : kAllStyles) {
     Fighter P = adv, Q = opp;
     Tactics R = current, H = current, own = current;
     own.style = s;
@@ -141,10 +141,10 @@ Advice refSearch(const Fighter& adv, const Fighter& opp, const Tactics& current,
     if (aps > a.probe.apsGain) a.probe.apsGain = aps, a.probe.apsStyle = s;
     if (agl > a.probe.aglGain) a.probe.aglGain = agl, a.probe.aglStyle = s;
   }
-  for (int32_t s = 0; s <= 8; ++s)
+  for (const Style s : kAllStyles)
     for (int agg = 1; agg <= 12; ++agg)
       for (int pow = 1; pow <= std::min(13, 19 - agg); ++pow)
-        for (int32_t t = 0; t <= 2; ++t) {
+        for (const Target t : {Target::Opportunity, Target::Head, Target::Body}) {
           const Tactics C = line(agg, pow, 20 - agg - pow, s, t);
           const RefEval e = refEvaluate(adv, opp, C, current, eOwn, eOpp);
           if (e.efficiency > a.efficientBest) a.efficientBest = e.efficiency, a.efficient = C;
@@ -152,10 +152,10 @@ Advice refSearch(const Fighter& adv, const Fighter& opp, const Tactics& current,
             a.winningBest = e.efficiency, a.winning = C;
         }
   const Tactics O = line(1, 1, 18, a.probe.aglStyle, Target::Opportunity);
-  for (int32_t s = 0; s <= 8; ++s)
+  for (const Style s : kAllStyles)
     for (int agg = 3; agg <= 7; ++agg)
       for (int pow = 5; pow <= std::min(13, 19 - agg); ++pow)
-        for (int32_t t = 0; t <= 2; ++t) {
+        for (const Target t : {Target::Opportunity, Target::Head, Target::Body}) {
           const Tactics C = line(agg, pow, 20 - agg - pow, s, t);
           Fighter P, Q;
           Tactics R, H;
@@ -244,7 +244,7 @@ TEST(koSearch, DefaultFightersFallShortOfTheLine) {
   long double best = 0;
   for (int agg = 3; agg <= 7; ++agg)
     for (int pow = 5; pow <= std::min(13, 19 - agg); ++pow)
-      for (int32_t s = 0; s <= 8; ++s)
+      for (const Style s : kAllStyles)
         best = std::max(
             best, koStunRatio(f, f, line(agg, pow, 20 - agg - pow, s, Target::Head), koLine, 1.0, 1.0));
   EXPECT_GT(best, 1.5L);
@@ -253,7 +253,7 @@ TEST(koSearch, DefaultFightersFallShortOfTheLine) {
 
 TEST(evaluateCandidate, RightsNeverNegativeWhenPowerExceedsThreeTimesAggression) {
   const Fighter f = defaultFighter();
-  for (int32_t target : {Target::Opportunity, Target::Head, Target::Body}) {
+  for (Target target : {Target::Opportunity, Target::Head, Target::Body}) {
     const Evaluation e =
         evaluateCandidate(f, f, line(1, 13, 6, Style::Straight, target), kDefaultLine, 1.0, 1.0);
     EXPECT_EQ(e.rightsX, 0);
@@ -305,7 +305,7 @@ TEST(AdviceText, LinesAndGains) {
       {line(-1, -1, -1, Style::Straight, Target::Opportunity), false, "-1/-1/-1 (straight)"},
       {line(-1, -1, -1, Style::Straight, Target::Opportunity), true, "-1!/-1/-1 (straight)"},
       {line(0, 0, 0, Style::Straight, Target::Opportunity), false, "0/0/0 (straight)"},
-      {line(3, 4, 5, 9, 7), false, "3X/4/5 (error)"},
+      {line(3, 4, 5, static_cast<Style>(9), static_cast<Target>(7)), false, "3X/4/5 (error)"},
   };
   for (const Case& c : cases) EXPECT_EQ(lineText(c.line, c.ko), c.text);
   EXPECT_EQ(gainText(Style::Ring, 2.5), "ring (2.50)");
@@ -356,7 +356,8 @@ class RandomPairs : public testing::Test {
   }
 
   Tactics randomLine() {
-    return line(pick(1, 15), pick(1, 15), pick(1, 15), pick(-1, 8), pick(0, 3));
+    return line(pick(1, 15), pick(1, 15), pick(1, 15), static_cast<Style>(pick(-1, 8)),
+                static_cast<Target>(pick(0, 3)));
   }
 
   double randomEndurance() { return Ext(pick(1, 1200)) / 10 / 100; }

@@ -11,7 +11,7 @@ inline Fighter defaultFighter() {
 }
 
 // tactics as the window reads them: REST is what the three leave of 20.
-inline Tactics tactics(double agg, double pow, double def, int32_t style = Style::Straight,
-                        int32_t target = Target::Opportunity) {
+inline Tactics tactics(double agg, double pow, double def, Style style = Style::Straight,
+                        Target target = Target::Opportunity) {
   return {agg, pow, def, 20 - agg - pow - def, style, target};
 }

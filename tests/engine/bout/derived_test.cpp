@@ -6,7 +6,7 @@
 
 namespace {
 
-Tactics tactics(double agg, double pow, double def, int32_t target = Target::Opportunity) {
+Tactics tactics(double agg, double pow, double def, Target target = Target::Opportunity) {
   Tactics t;
   t.aggression = agg;
   t.power = pow;
@@ -69,14 +69,14 @@ TEST(BoutDerived, HitChanceStandardAndTargetFactors) {
   EXPECT_NEAR(hitChanceStandard(d, d, 12, 13, 12), 0.459371247, 1e-9);
   // A very fast attacker is capped at 1 before the target factor applies.
   struct Case {
-    int32_t target;
+    Target target;
     double standard, amateur, eko;
   } cases[] = {{Target::Opportunity, 1, 1, 1},
                {Target::Head, 0.8, 0.8, 1},
                {Target::Body, 0.8, 0.8, 1},
                {Target::Cuts, 0.9, 0.8, 1}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.target);
+    SCOPED_TRACE(targetShort(c.target));
     const Tactics att = tactics(6, 6, 0.5, c.target), def = tactics(6, 6, 0.5);
     EXPECT_DOUBLE_EQ(hitChanceStandard(att, def, 1000, 1, 12), c.standard);
     EXPECT_DOUBLE_EQ(hitChanceAmateur(att, def, 1000, 1, 12), c.amateur);

@@ -86,19 +86,20 @@ TEST(RecordNames, StyleNamesAndOutOfRange) {
   const char* expected[] = {"straight", "ring",   "ropes",   "counter", "clinch",
                             "feint",    "inside", "outside", "allout"};
   for (int32_t s = 0; s < 9; ++s) {
-    EXPECT_EQ(styleName(s), expected[s]);
+    EXPECT_EQ(styleName(static_cast<Style>(s)), expected[s]);
     EXPECT_STREQ(kStyleNames[static_cast<std::size_t>(s)], expected[s]);
   }
-  for (int32_t s : {-1, 9, 1000, INT32_MIN}) EXPECT_EQ(styleName(s), "error") << s;
+  for (int32_t s : {-1, 9, 1000, INT32_MIN})
+    EXPECT_EQ(styleName(static_cast<Style>(s)), "error") << s;
 }
 
 TEST(RecordNames, TargetShortForms) {
   const struct {
-    int32_t target;
+    Target target;
     const char* text;
   } cases[] = {{Target::Opportunity, ""}, {Target::Head, "H"}, {Target::Body, "B"},
-               {Target::Cuts, "C"},       {-1, "X"},     {4, "X"}};
-  for (const auto& c : cases) EXPECT_EQ(targetShort(c.target), c.text) << c.target;
+               {Target::Cuts, "C"},       {static_cast<Target>(-1), "X"}, {static_cast<Target>(4), "X"}};
+  for (const auto& c : cases) EXPECT_EQ(targetShort(c.target), c.text) << static_cast<int>(c.target);
 }
 
 TEST(RecordNames, ListItemsInIndexOrder) {

@@ -349,7 +349,7 @@ TEST(BoutRound, StyleEffectsInTheRound) {
   // outside the maximum.
   struct Case {
     Rules rules;
-    int32_t style;
+    Style style;
     double fatigue;
   } cases[] = {{Rules::Standard, Style::Feint, 2.5},
                {Rules::Standard, Style::Ring, 2.5},
@@ -360,7 +360,7 @@ TEST(BoutRound, StyleEffectsInTheRound) {
     in = startUp();
     in.rules = c.rules;
     in.tacticsA = tactics(6, 6, 8, c.style);
-    EXPECT_DOUBLE_EQ(computeRound(in).A.fatigue, c.fatigue) << c.style;
+    EXPECT_DOUBLE_EQ(computeRound(in).A.fatigue, c.fatigue) << styleName(c.style);
   }
 
   // A's inside raises B's damage multiplier by 10 %; under EKO ring lowers its own by 15 %.
@@ -377,19 +377,19 @@ TEST(BoutRound, StyleEffectsInTheRound) {
 
 TEST(BoutRound, TargetFactors) {
   struct Case {
-    int32_t target;
+    Target target;
     double head, body;
   } cases[] = {{Target::Opportunity, 1, 1},
                {Target::Head, 1.2, 0.8},
                {Target::Body, 0.8, 1.2},
                {Target::Cuts, 0.9, 0.9},
-               {-1, 1, 1}};
+               {static_cast<Target>(-1), 1, 1}};
   for (const Case& c : cases) {
     RoundInput in = startUp();
     in.tacticsA = tactics(6, 6, 8, Style::Straight, c.target);
     const RoundResult r = computeRound(in);
-    EXPECT_NEAR(r.A.stunDealt, c.head * r.A.rawDealt, 1e-12) << c.target;
-    EXPECT_NEAR(r.A.enduranceDealt, c.body * r.A.rawDealt, 1e-12) << c.target;
+    EXPECT_NEAR(r.A.stunDealt, c.head * r.A.rawDealt, 1e-12) << static_cast<int>(c.target);
+    EXPECT_NEAR(r.A.enduranceDealt, c.body * r.A.rawDealt, 1e-12) << static_cast<int>(c.target);
   }
 }
 

@@ -17,7 +17,7 @@ struct Want {
 struct Case {
   const char* name;
   bool eko;
-  int32_t style, oppStyle;
+  Style style, oppStyle;
   Stats own, opp;
   double ownAggression, oppAggression;
   Want want;
@@ -34,7 +34,7 @@ Fighter base(const Stats& s) {
   return f;
 }
 
-Tactics tactics(double agg, int32_t style) {
+Tactics tactics(double agg, Style style) {
   Tactics t;
   t.aggression = agg;
   t.power = 6;
@@ -84,8 +84,8 @@ const Case kCases[] = {
     {"straight", kStd, Style::Straight, Style::Straight, kDefault, kDefault, 6, 6, {14, 12, 13, 5, 13, 6, 6, 0}},
     {"straight_eko", kEko, Style::Straight, Style::Straight, kDefault, kDefault, 6, 6, {14, 12, 13, 5, 13, 6, 6, 0}},
     {"allout", kStd, Style::Allout, Style::Straight, kDefault, kDefault, 6, 6, {14, 12, 13, 5, 13, 6, 6, 0}},
-    {"no_style", kStd, -1, Style::Straight, kDefault, kDefault, 6, 6, {14, 12, 13, 5, 13, 6, 6, 0}},
-    {"unknown_style_eko", kEko, 9, Style::Straight, kDefault, kDefault, 6, 6, {14, 12, 13, 5, 13, 6, 6, 0}},
+    {"no_style", kStd, static_cast<Style>(-1), Style::Straight, kDefault, kDefault, 6, 6, {14, 12, 13, 5, 13, 6, 6, 0}},
+    {"unknown_style_eko", kEko, static_cast<Style>(9), Style::Straight, kDefault, kDefault, 6, 6, {14, 12, 13, 5, 13, 6, 6, 0}},
     // The EKO floor of 1 on AGG is the only change straight can make.
     {"eko_floor", kEko, Style::Straight, Style::Straight, kDefault, kDefault, 0.5, 6, {14, 12, 13, 5, 13, 1, 6, 0}},
     {"no_floor_otherwise", kStd, Style::Straight, Style::Straight, kDefault, kDefault, 0.5, 6, {14, 12, 13, 5, 13, 0.5, 6, 0}},

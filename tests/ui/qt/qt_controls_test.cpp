@@ -37,6 +37,10 @@ class Recording : public ui::Platform {
     return s;
   }
   bool loadPicture(const std::string&, ui::Picture&, std::string&) override { return unexpected(); }
+  bool decodePicture(const unsigned char*, std::size_t, std::string_view, ui::Picture&,
+                     std::string&) override {
+    return unexpected();
+  }
   std::string currentFolder() override { return "."; }
 
  private:

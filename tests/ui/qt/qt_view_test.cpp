@@ -94,7 +94,7 @@ class QtView : public ::testing::Test {
     platform.folder = start.path().toStdString();
     prog = std::make_unique<Program>(platform, std::vector<std::string>{});
     prog->start();
-    m = prog->frmmain.get();
+    m = &prog->mainWindow();
     views = std::make_unique<ui::QtViews>(prog->app);
     QApplication::processEvents();
   }
@@ -264,7 +264,7 @@ TEST_F(QtView, EnterInAnEditClicksTheDefaultButton) {
   QLineEdit* str = mainEdit("txtstr1");
   str->setFocus();
   QTest::keyClick(str, Qt::Key_Return);
-  EXPECT_EQ(prog->frmdecision->round.text(), "2");
+  EXPECT_EQ(prog->decisionCapture().round.text(), "2");
   EXPECT_EQ(widget<QLineEdit>("frmdecision", "txtround")->text(), "2");
 }
 
