@@ -20,60 +20,60 @@ struct BlockField {
   Place place;
 };
 
-std::vector<BlockField> FighterBlock() {
+std::vector<BlockField> fighterBlock() {
   using K = ControlKind;
   using P = Place;
   return {
-      {K::kEdit, {40, 40, 25, kRowH}, "14", "STR", P::kLeftOf},
-      {K::kEdit, {40, 72, 25, kRowH}, "12", "SPD", P::kLeftOf},
-      {K::kEdit, {40, 104, 25, kRowH}, "10", "CHN", P::kLeftOf},
-      {K::kEdit, {160, 40, 25, kRowH}, "0", "KP", P::kLeftOf},
-      {K::kEdit, {160, 72, 25, kRowH}, "13", "AGL", P::kLeftOf},
-      {K::kEdit, {160, 104, 25, kRowH}, "15", "CND", P::kLeftOf},
-      {K::kEdit, {160, 136, 25, kRowH}, "5", "HGT", P::kLeftOf},
-      {K::kList, {40, 136, 65, kRowH}, "low", "CUT", P::kLeftOf},
-      {K::kList, {40, 168, 84, kRowH}, "very heavy", "Build", P::kLeftOf},
-      {K::kResult, {160, 168, 33, kRowH}, "70", "Total", P::kLeftOf},
-      {K::kResult, {40, 200, 41, kRowH}, "146", "Weight", P::kBelow},
-      {K::kResult, {96, 200, 41, kRowH}, "140", "Weight Min", P::kBelow},
-      {K::kResult, {152, 200, 41, kRowH}, "146.1", "No Round", P::kBelow},
-      {K::kEdit, {48, 240, 25, kRowH}, "0", "Rating", P::kBelow},
-      {K::kEdit, {104, 240, 25, kRowH}, "0", "Status", P::kBelow},
-      {K::kResult, {160, 240, 33, kRowH}, "0", "AP Loss", P::kBelow},
-      {K::kEdit, {48, 304, 25, kRowH}, "6", "AGG", P::kAbove},
-      {K::kEdit, {104, 304, 25, kRowH}, "6", "POW", P::kAbove},
-      {K::kEdit, {160, 304, 25, kRowH}, "8", "DEF", P::kAbove},
-      {K::kList, {48, 336, 89, kRowH}, "straight", "Style", P::kLeftOf},
-      {K::kList, {48, 368, 89, kRowH}, "opportunity", "Target", P::kLeftOf},
-      {K::kEdit, {48, 400, 41, kRowH}, "100.0", "Current Endurance", P::kRightOf},
-      {K::kCheck, {48, 424, 65, 17}, "Cheat", "", P::kLeftOf},
+      {K::Edit, {40, 40, 25, kRowH}, "14", "STR", P::kLeftOf},
+      {K::Edit, {40, 72, 25, kRowH}, "12", "SPD", P::kLeftOf},
+      {K::Edit, {40, 104, 25, kRowH}, "10", "CHN", P::kLeftOf},
+      {K::Edit, {160, 40, 25, kRowH}, "0", "KP", P::kLeftOf},
+      {K::Edit, {160, 72, 25, kRowH}, "13", "AGL", P::kLeftOf},
+      {K::Edit, {160, 104, 25, kRowH}, "15", "CND", P::kLeftOf},
+      {K::Edit, {160, 136, 25, kRowH}, "5", "HGT", P::kLeftOf},
+      {K::List, {40, 136, 65, kRowH}, "low", "CUT", P::kLeftOf},
+      {K::List, {40, 168, 84, kRowH}, "very heavy", "Build", P::kLeftOf},
+      {K::Result, {160, 168, 33, kRowH}, "70", "Total", P::kLeftOf},
+      {K::Result, {40, 200, 41, kRowH}, "146", "Weight", P::kBelow},
+      {K::Result, {96, 200, 41, kRowH}, "140", "Weight Min", P::kBelow},
+      {K::Result, {152, 200, 41, kRowH}, "146.1", "No Round", P::kBelow},
+      {K::Edit, {48, 240, 25, kRowH}, "0", "Rating", P::kBelow},
+      {K::Edit, {104, 240, 25, kRowH}, "0", "Status", P::kBelow},
+      {K::Result, {160, 240, 33, kRowH}, "0", "AP Loss", P::kBelow},
+      {K::Edit, {48, 304, 25, kRowH}, "6", "AGG", P::kAbove},
+      {K::Edit, {104, 304, 25, kRowH}, "6", "POW", P::kAbove},
+      {K::Edit, {160, 304, 25, kRowH}, "8", "DEF", P::kAbove},
+      {K::List, {48, 336, 89, kRowH}, "straight", "Style", P::kLeftOf},
+      {K::List, {48, 368, 89, kRowH}, "opportunity", "Target", P::kLeftOf},
+      {K::Edit, {48, 400, 41, kRowH}, "100.0", "Current Endurance", P::kRightOf},
+      {K::Check, {48, 424, 65, 17}, "Cheat", "", P::kLeftOf},
   };
 }
 
 struct ResultRow {
   QString caption;
   QString left, middle, right;
-  ControlKind middle_kind;  // kLabel: the middle column is empty on this row
+  ControlKind middleKind;  // kLabel: the middle column is empty on this row
 };
 
-std::vector<ResultRow> ResultRows() {
+std::vector<ResultRow> resultRows() {
   using K = ControlKind;
   return {
-      {"End Dam", "6.9", "+0.0", "6.9", K::kResult},
-      {"Fatigue", "1.5", "+0.0%", "1.5", K::kResult},
-      {"Next Rnd", "95.0", "Apply", "95.0", K::kButton},
-      {"Stun Dam", "6.9", "Back", "6.9", K::kButton},
-      {"Stun/Chin", "0.69", "", "0.69", K::kLabel},
-      {"Cut%", "7.0", "", "7.0", K::kLabel},
-      {"Damage", "0", "", "0", K::kLabel},
-      {"Punch%", "52", "", "52", K::kLabel},
+      {"End Dam", "6.9", "+0.0", "6.9", K::Result},
+      {"Fatigue", "1.5", "+0.0%", "1.5", K::Result},
+      {"Next Rnd", "95.0", "Apply", "95.0", K::Button},
+      {"Stun Dam", "6.9", "Back", "6.9", K::Button},
+      {"Stun/Chin", "0.69", "", "0.69", K::Label},
+      {"Cut%", "7.0", "", "7.0", K::Label},
+      {"Damage", "0", "", "0", K::Label},
+      {"Punch%", "52", "", "52", K::Label},
   };
 }
 
 // Rows whose caption stands left of the panel; the rest stand between the columns.
 constexpr int kRowsCaptionedLeft = 5;
 
-QRect ResultRect(int x, int row, int w = 41) { return {x, kResultRowY[row], w, kRowH}; }
+QRect resultRect(int x, int row, int w = 41) { return {x, kResultRowY[row], w, kRowH}; }
 
 const QRect kPunches1{392, 328, 220, 13};
 const QRect kPunches2{392, 344, 220, 13};
@@ -81,47 +81,47 @@ const QRect kDecision{384, 392, 226, 13};
 
 }  // namespace
 
-std::vector<Control> Controls() {
+std::vector<Control> controls() {
   std::vector<Control> out;
   for (int shift : {0, kBlockShift}) {
-    for (const BlockField& f : FighterBlock()) {
+    for (const BlockField& f : fighterBlock()) {
       out.push_back({f.kind, f.rect.translated(shift, 0), f.text});
     }
   }
-  out.push_back({ControlKind::kCheck, {448, 424, 130, 17}, "Enable Weight Adv."});
-  const std::vector<ResultRow> rows = ResultRows();
+  out.push_back({ControlKind::Check, {448, 424, 130, 17}, "Enable Weight Adv."});
+  const std::vector<ResultRow> rows = resultRows();
   for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
     const ResultRow& r = rows[i];
-    out.push_back({ControlKind::kResult, ResultRect(kResultLeftX, i), r.left});
-    out.push_back({ControlKind::kResult, ResultRect(kResultRightX, i), r.right});
-    if (r.middle_kind == ControlKind::kButton) {
-      out.push_back({ControlKind::kButton, {kResultMidX, kResultRowY[i], 49, 25}, r.middle});
-    } else if (r.middle_kind != ControlKind::kLabel) {
-      out.push_back({r.middle_kind, ResultRect(kResultMidX, i, 49), r.middle});
+    out.push_back({ControlKind::Result, resultRect(kResultLeftX, i), r.left});
+    out.push_back({ControlKind::Result, resultRect(kResultRightX, i), r.right});
+    if (r.middleKind == ControlKind::Button) {
+      out.push_back({ControlKind::Button, {kResultMidX, kResultRowY[i], 49, 25}, r.middle});
+    } else if (r.middleKind != ControlKind::Label) {
+      out.push_back({r.middleKind, resultRect(kResultMidX, i, 49), r.middle});
     }
   }
-  out.push_back({ControlKind::kLabel, kPunches1, "28 of 54 - 8 pp, 12 jabs, 8 rights - 80 points"});
-  out.push_back({ControlKind::kLabel, kPunches2, "28 of 54 - 8 pp, 12 jabs, 8 rights - 80 points"});
-  out.push_back({ControlKind::kLabel, kDecision, "Round is a 10-10 tie", true});
+  out.push_back({ControlKind::Label, kPunches1, "28 of 54 - 8 pp, 12 jabs, 8 rights - 80 points"});
+  out.push_back({ControlKind::Label, kPunches2, "28 of 54 - 8 pp, 12 jabs, 8 rights - 80 points"});
+  out.push_back({ControlKind::Label, kDecision, "Round is a 10-10 tie", true});
   return out;
 }
 
-std::vector<Caption> Captions() {
+std::vector<Caption> captions() {
   std::vector<Caption> out;
   for (int shift : {0, kBlockShift}) {
-    for (const BlockField& f : FighterBlock()) {
+    for (const BlockField& f : fighterBlock()) {
       if (!f.caption.isEmpty()) out.push_back({f.caption, f.rect.translated(shift, 0), f.place});
     }
   }
-  const std::vector<ResultRow> rows = ResultRows();
+  const std::vector<ResultRow> rows = resultRows();
   for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
     if (i < kRowsCaptionedLeft) {
-      out.push_back({rows[i].caption, ResultRect(kResultLeftX, i), Place::kLeftOf});
+      out.push_back({rows[i].caption, resultRect(kResultLeftX, i), Place::kLeftOf});
     } else {
       // The gap between the two columns.
-      const int left_end = kResultLeftX + 41;
+      const int leftEnd = kResultLeftX + 41;
       out.push_back({rows[i].caption,
-                     QRect(left_end, kResultRowY[i], kResultRightX - left_end, kRowH),
+                     QRect(leftEnd, kResultRowY[i], kResultRightX - leftEnd, kRowH),
                      Place::kCentredIn});
     }
   }

@@ -10,7 +10,7 @@ namespace bg {
 inline constexpr int kWidth = 618;
 inline constexpr int kHeight = 446;
 
-enum class ControlKind { kEdit, kResult, kList, kCheck, kButton, kLabel };
+enum class ControlKind { Edit, Result, List, Check, Button, Label };
 
 struct Control {
   ControlKind kind;
@@ -35,7 +35,7 @@ struct Caption {
   Place place;
 };
 
-std::vector<Control> Controls();
-std::vector<Caption> Captions();
+std::vector<Control> controls();
+std::vector<Caption> captions();
 
 }  // namespace bg

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kJpegQuality = 92;
 
-int Usage() {
+int usage() {
   std::fprintf(stderr, "usage: background-gen OUT.jpg [--check CHECK.png]\n");
   return 2;
 }
@@ -38,19 +38,19 @@ int main(int argc, char** argv) {
     } else if (out.isEmpty() && !args[i].startsWith("-")) {
       out = args[i];
     } else {
-      return Usage();
+      return usage();
     }
   }
-  if (out.isEmpty()) return Usage();
+  if (out.isEmpty()) return usage();
 
   // Another family would change every caption's width and the layout checks with it.
-  const QFontInfo used(bg::CaptionFont());
+  const QFontInfo used(bg::captionFont());
   if (used.family() != "DejaVu Sans") {
     std::fprintf(stderr, "DejaVu Sans is not installed (got %s)\n", qPrintable(used.family()));
     return 1;
   }
 
-  const QString error = bg::WriteBaselineJpeg(bg::PaintBackground(), out, kJpegQuality);
+  const QString error = bg::writeBaselineJpeg(bg::paintBackground(), out, kJpegQuality);
   if (!error.isEmpty()) {
     std::fprintf(stderr, "%s: %s\n", qPrintable(out), qPrintable(error));
     return 1;
@@ -65,11 +65,11 @@ int main(int argc, char** argv) {
                  qPrintable(reader.errorString()));
     return 1;
   }
-  if (!bg::PaintCheck(written).save(check)) {
+  if (!bg::paintCheck(written).save(check)) {
     std::fprintf(stderr, "%s: cannot write\n", qPrintable(check));
     return 1;
   }
-  const QStringList problems = bg::LayoutProblems(written);
+  const QStringList problems = bg::layoutProblems(written);
   for (const QString& p : problems) std::fprintf(stderr, "%s\n", qPrintable(p));
   return problems.isEmpty() ? 0 : 1;
 }

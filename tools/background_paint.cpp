@@ -32,37 +32,37 @@ const QRectF kTacticsB(203.5, 285.5, 185, 159);
 constexpr qreal kHeaderRuleY = 31.5;
 constexpr qreal kGroupRuleY[] = {194.5, 236.5};
 
-QFont HeadingFont() {
-  QFont f = CaptionFont();
+QFont headingFont() {
+  QFont f = captionFont();
   f.setPixelSize(static_cast<int>(kHeadingPx));
   f.setBold(true);
   return f;
 }
 
-QPointF CaptionOrigin(const Caption& c, const QFontMetricsF& fm) {
+QPointF captionOrigin(const Caption& c, const QFontMetricsF& fm) {
   const QRectF a(c.anchor);
   const qreal w = fm.horizontalAdvance(c.text);
   const qreal cap = fm.capHeight();
   // Capitals centred on the field's middle line; baselines on whole pixels keep text crisp.
-  const qreal mid_baseline = std::round(a.center().y() + cap / 2);
+  const qreal midBaseline = std::round(a.center().y() + cap / 2);
   switch (c.place) {
     case Place::kLeftOf:
-      return {std::round(a.left() - kGap - w), mid_baseline};
+      return {std::round(a.left() - kGap - w), midBaseline};
     case Place::kRightOf:
-      return {a.right() + kGap + 2, mid_baseline};
+      return {a.right() + kGap + 2, midBaseline};
     case Place::kBelow:
       return {std::round(a.center().x() - w / 2), std::round(a.bottom() + 2 + cap)};
     case Place::kAbove:
       return {std::round(a.center().x() - w / 2), std::round(a.top() - kGap - fm.descent())};
     case Place::kCentredIn:
-      return {std::round(a.center().x() - w / 2), mid_baseline};
+      return {std::round(a.center().x() - w / 2), midBaseline};
     case Place::kAboveLeft:
       return {a.left(), std::round(a.top() - kGap - fm.descent())};
   }
   return {};
 }
 
-void PaintGround(QPainter& p) {
+void paintGround(QPainter& p) {
   QLinearGradient ground(0, 0, 0, kHeight);
   ground.setColorAt(0.0, QColor(38, 46, 61));
   ground.setColorAt(0.55, QColor(25, 31, 42));
@@ -76,7 +76,7 @@ void PaintGround(QPainter& p) {
   p.fillRect(QRect(0, 0, kWidth, kHeight), glow);
 }
 
-void PaintCard(QPainter& p, const QRectF& r) {
+void paintCard(QPainter& p, const QRectF& r) {
   QLinearGradient fill(r.topLeft(), r.bottomLeft());
   fill.setColorAt(0.0, QColor(255, 255, 255, 20));
   fill.setColorAt(1.0, QColor(255, 255, 255, 8));
@@ -85,57 +85,57 @@ void PaintCard(QPainter& p, const QRectF& r) {
   p.drawRoundedRect(r, 6, 6);
 }
 
-void PaintRule(QPainter& p, qreal x1, qreal x2, qreal y, int alpha = 30) {
+void paintRule(QPainter& p, qreal x1, qreal x2, qreal y, int alpha = 30) {
   p.setPen(QPen(QColor(255, 255, 255, alpha), 1));
   p.drawLine(QPointF(x1, y), QPointF(x2, y));
 }
 
 // A heading with a short accent bar in its corner's colour, and a rule under it.
-void PaintHeading(QPainter& p, const QRectF& card, const QString& text, const QColor& accent) {
+void paintHeading(QPainter& p, const QRectF& card, const QString& text, const QColor& accent) {
   p.setPen(Qt::NoPen);
   p.setBrush(accent);
   p.drawRoundedRect(QRectF(card.left() + 7.5, 12.5, 3, 12), 1.5, 1.5);
-  p.setFont(HeadingFont());
+  p.setFont(headingFont());
   p.setPen(kHeadingInk);
   p.drawText(QPointF(card.left() + 15.5, 23), text);
-  PaintRule(p, card.left() + 6, card.right() - 6, kHeaderRuleY);
+  paintRule(p, card.left() + 6, card.right() - 6, kHeaderRuleY);
 }
 
-void PaintColumnMark(QPainter& p, qreal centre_x, const QString& text, const QColor& ink) {
-  QFont f = CaptionFont();
+void paintColumnMark(QPainter& p, qreal centreX, const QString& text, const QColor& ink) {
+  QFont f = captionFont();
   f.setBold(true);
   p.setFont(f);
   const QFontMetricsF fm(f);
   p.setPen(ink);
-  p.drawText(QPointF(std::round(centre_x - fm.horizontalAdvance(text) / 2), 23), text);
+  p.drawText(QPointF(std::round(centreX - fm.horizontalAdvance(text) / 2), 23), text);
 }
 
-void PaintCaptions(QPainter& p) {
-  const QFont font = CaptionFont();
+void paintCaptions(QPainter& p) {
+  const QFont font = captionFont();
   const QFontMetricsF fm(font);
   p.setFont(font);
   p.setPen(kCaptionInk);
-  for (const Caption& c : Captions()) p.drawText(CaptionOrigin(c, fm), c.text);
+  for (const Caption& c : captions()) p.drawText(captionOrigin(c, fm), c.text);
 }
 
 // Hair rules that run from a caption to the edge of the result area.
-void PaintCaptionRules(QPainter& p) {
-  for (const Caption& c : Captions()) {
+void paintCaptionRules(QPainter& p) {
+  for (const Caption& c : captions()) {
     if (c.text != "Points" && c.text != "Round Decision") continue;
-    const QRectF ink = CaptionInk(c);
+    const QRectF ink = captionInk(c);
     const qreal y = std::round(ink.center().y()) + 0.5;
     if (c.place == Place::kAboveLeft) {
-      PaintRule(p, ink.right() + 8, 612, y, 40);
+      paintRule(p, ink.right() + 8, 612, y, 40);
     } else {
-      PaintRule(p, 392, ink.left() - 8, y, 40);
-      PaintRule(p, ink.right() + 8, 612, y, 40);
+      paintRule(p, 392, ink.left() - 8, y, 40);
+      paintRule(p, ink.right() + 8, 612, y, 40);
     }
   }
 }
 
 }  // namespace
 
-QFont CaptionFont() {
+QFont captionFont() {
   QFont f(QStringLiteral("DejaVu Sans"));
   f.setPixelSize(static_cast<int>(kCaptionPx));
   f.setHintingPreference(QFont::PreferFullHinting);
@@ -143,50 +143,50 @@ QFont CaptionFont() {
   return f;
 }
 
-QRectF CaptionInk(const Caption& caption) {
-  const QFontMetricsF fm(CaptionFont());
-  return fm.tightBoundingRect(caption.text).translated(CaptionOrigin(caption, fm));
+QRectF captionInk(const Caption& caption) {
+  const QFontMetricsF fm(captionFont());
+  return fm.tightBoundingRect(caption.text).translated(captionOrigin(caption, fm));
 }
 
-QImage PaintBackground() {
+QImage paintBackground() {
   QImage img(kWidth, kHeight, QImage::Format_RGB32);
   QPainter p(&img);
   p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-  PaintGround(p);
+  paintGround(p);
 
-  PaintCard(p, kCardA);
-  PaintCard(p, kCardB);
-  PaintCard(p, kCardRound);
-  PaintCard(p, kTacticsA);
-  PaintCard(p, kTacticsB);
-  PaintHeading(p, kCardA, QStringLiteral("Fighter A"), kCornerA);
-  PaintHeading(p, kCardB, QStringLiteral("Fighter B"), kCornerB);
-  PaintHeading(p, kCardRound, QStringLiteral("Round"), kRoundGold);
-  PaintColumnMark(p, 476.5, QStringLiteral("A"), kCornerA);
-  PaintColumnMark(p, 572.5, QStringLiteral("B"), kCornerB);
+  paintCard(p, kCardA);
+  paintCard(p, kCardB);
+  paintCard(p, kCardRound);
+  paintCard(p, kTacticsA);
+  paintCard(p, kTacticsB);
+  paintHeading(p, kCardA, QStringLiteral("Fighter A"), kCornerA);
+  paintHeading(p, kCardB, QStringLiteral("Fighter B"), kCornerB);
+  paintHeading(p, kCardRound, QStringLiteral("Round"), kRoundGold);
+  paintColumnMark(p, 476.5, QStringLiteral("A"), kCornerA);
+  paintColumnMark(p, 572.5, QStringLiteral("B"), kCornerB);
   for (qreal y : kGroupRuleY) {
-    PaintRule(p, kCardA.left() + 6, kCardA.right() - 6, y, 22);
-    PaintRule(p, kCardB.left() + 6, kCardB.right() - 6, y, 22);
+    paintRule(p, kCardA.left() + 6, kCardA.right() - 6, y, 22);
+    paintRule(p, kCardB.left() + 6, kCardB.right() - 6, y, 22);
   }
-  PaintRule(p, kCardRound.left() + 6, kCardRound.right() - 6, kGroupRuleY[0], 22);
+  paintRule(p, kCardRound.left() + 6, kCardRound.right() - 6, kGroupRuleY[0], 22);
 
-  PaintCaptionRules(p);
-  PaintCaptions(p);
+  paintCaptionRules(p);
+  paintCaptions(p);
   return img;
 }
 
-QImage PaintCheck(const QImage& background) {
+QImage paintCheck(const QImage& background) {
   QImage img = background.convertToFormat(QImage::Format_RGB32);
   QPainter p(&img);
   p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-  QFont font = CaptionFont();
+  QFont font = captionFont();
   font.setPixelSize(11);
   p.setFont(font);
   const QFontMetricsF fm(font);
-  for (const Control& c : Controls()) {
+  for (const Control& c : controls()) {
     const QRectF r = QRectF(c.rect).adjusted(0.5, 0.5, -0.5, -0.5);
     const qreal baseline = std::round(r.center().y() + fm.capHeight() / 2);
-    if (c.kind == ControlKind::kLabel) {
+    if (c.kind == ControlKind::Label) {
       p.setPen(kLabelCyan);
       qreal x = r.left();
       if (c.centred) x = std::round(r.center().x() - fm.horizontalAdvance(c.text) / 2);
@@ -194,16 +194,16 @@ QImage PaintCheck(const QImage& background) {
       continue;
     }
     p.setPen(QColor(122, 122, 122));
-    p.setBrush(c.kind == ControlKind::kButton ? QColor(225, 225, 225) : QColor(Qt::white));
+    p.setBrush(c.kind == ControlKind::Button ? QColor(225, 225, 225) : QColor(Qt::white));
     p.drawRect(r);
-    if (c.kind == ControlKind::kList) {
+    if (c.kind == ControlKind::List) {
       p.drawLine(QPointF(r.right() - 15, r.top()), QPointF(r.right() - 15, r.bottom()));
     }
     p.setPen(QColor(110, 110, 110));
     qreal x = r.left() + 3;
-    if (c.kind == ControlKind::kButton)
+    if (c.kind == ControlKind::Button)
       x = std::round(r.center().x() - fm.horizontalAdvance(c.text) / 2);
-    if (c.kind == ControlKind::kCheck) {
+    if (c.kind == ControlKind::Check) {
       p.drawRect(QRectF(r.left() + 2, r.top() + 2.5, 11, 11));
       x = r.left() + 17;
     }
@@ -212,37 +212,37 @@ QImage PaintCheck(const QImage& background) {
   return img;
 }
 
-QStringList LayoutProblems(const QImage& background) {
+QStringList layoutProblems(const QImage& background) {
   QStringList problems;
-  const std::vector<Control> controls = Controls();
-  const std::vector<Caption> captions = Captions();
+  const std::vector<Control> all = controls();
+  const std::vector<Caption> labels = captions();
   std::vector<QRectF> inks;
-  for (const Caption& c : captions) inks.push_back(CaptionInk(c));
+  for (const Caption& c : labels) inks.push_back(captionInk(c));
 
-  for (size_t i = 0; i < captions.size(); ++i) {
+  for (size_t i = 0; i < labels.size(); ++i) {
     const QRectF& ink = inks[i];
     if (!QRectF(0, 0, kWidth, kHeight).contains(ink)) {
-      problems << QStringLiteral("\"%1\" leaves the picture").arg(captions[i].text);
+      problems << QStringLiteral("\"%1\" leaves the picture").arg(labels[i].text);
     }
-    for (const Control& c : controls) {
+    for (const Control& c : all) {
       // One clear pixel around every control.
       if (ink.intersects(QRectF(c.rect).adjusted(-1, -1, 1, 1))) {
         problems << QStringLiteral("\"%1\" touches the control at %2,%3")
-                        .arg(captions[i].text)
+                        .arg(labels[i].text)
                         .arg(c.rect.x())
                         .arg(c.rect.y());
       }
     }
-    for (size_t j = i + 1; j < captions.size(); ++j) {
+    for (size_t j = i + 1; j < labels.size(); ++j) {
       if (ink.adjusted(-2, -2, 2, 2).intersects(inks[j])) {
-        problems << QStringLiteral("\"%1\" touches \"%2\"").arg(captions[i].text, captions[j].text);
+        problems << QStringLiteral("\"%1\" touches \"%2\"").arg(labels[i].text, labels[j].text);
       }
     }
   }
 
   // The labels draw light cyan text with no ground of their own.
-  for (const Control& c : controls) {
-    if (c.kind != ControlKind::kLabel) continue;
+  for (const Control& c : all) {
+    if (c.kind != ControlKind::Label) continue;
     int brightest = 0;
     for (int y = c.rect.top(); y <= c.rect.bottom(); ++y) {
       for (int x = c.rect.left(); x <= c.rect.right(); ++x) {

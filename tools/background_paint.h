@@ -11,17 +11,17 @@
 
 namespace bg {
 
-QFont CaptionFont();
+QFont captionFont();
 
 // The ink rectangle of a caption as it is painted.
-QRectF CaptionInk(const Caption& caption);
+QRectF captionInk(const Caption& caption);
 
-QImage PaintBackground();
+QImage paintBackground();
 
 // Draws the controls with their default texts over a copy of `background`.
-QImage PaintCheck(const QImage& background);
+QImage paintCheck(const QImage& background);
 
-// Captions that touch a control or another caption, and labels standing on light ground.
-QStringList LayoutProblems(const QImage& background);
+// captions that touch a control or another caption, and labels standing on light ground.
+QStringList layoutProblems(const QImage& background);
 
 }  // namespace bg

@@ -16,7 +16,7 @@ struct ErrorManager {
 };
 
 // libjpeg's default handler exits the process; jump back to the caller instead.
-void OnError(j_common_ptr info) {
+void onError(j_common_ptr info) {
   auto* err = reinterpret_cast<ErrorManager*>(info->err);
   (*info->err->format_message)(info, err->message);
   std::longjmp(err->jump, 1);
@@ -24,7 +24,7 @@ void OnError(j_common_ptr info) {
 
 }  // namespace
 
-QString WriteBaselineJpeg(const QImage& image, const QString& path, int quality) {
+QString writeBaselineJpeg(const QImage& image, const QString& path, int quality) {
   const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
   std::FILE* file = std::fopen(path.toLocal8Bit().constData(), "wb");
   if (file == nullptr) return QStringLiteral("cannot create %1").arg(path);
@@ -32,7 +32,7 @@ QString WriteBaselineJpeg(const QImage& image, const QString& path, int quality)
   jpeg_compress_struct info{};
   ErrorManager err{};
   info.err = jpeg_std_error(&err.base);
-  err.base.error_exit = OnError;
+  err.base.error_exit = onError;
   if (setjmp(err.jump) != 0) {
     jpeg_destroy_compress(&info);
     std::fclose(file);

@@ -12,14 +12,14 @@ namespace ui {
 class Form;
 
 using Color = uint32_t;  // 0xRRGGBB
-constexpr Color clBlack = 0x000000;
-constexpr Color clWhite = 0xFFFFFF;
-constexpr Color clRed = 0xFF0000;
-constexpr Color clGreen = 0x008000;
-constexpr Color clBlue = 0x0000FF;
-constexpr Color clNavy = 0x000080;
-constexpr Color clLightCyan = 0x80FFFF;
-constexpr Color clBtnFace = 0xF0F0F0;
+constexpr Color kBlack = 0x000000;
+constexpr Color kWhite = 0xFFFFFF;
+constexpr Color kRed = 0xFF0000;
+constexpr Color kGreen = 0x008000;
+constexpr Color kBlue = 0x0000FF;
+constexpr Color kNavy = 0x000080;
+constexpr Color kLightCyan = 0x80FFFF;
+constexpr Color kButtonFace = 0xF0F0F0;
 
 struct Rect {
   int x = 0, y = 0, w = 0, h = 0;
@@ -91,7 +91,7 @@ class Control {
   bool enabled_ = true;
   std::string hint_;
   bool showHint_ = false;
-  Color fontColor_ = clBlack;
+  Color fontColor_ = kBlack;
 };
 
 // Single-line edit. A program-made text change raises the change event like a typed one.

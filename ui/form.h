@@ -47,7 +47,7 @@ class Form {
   int clientWidth = 300, clientHeight = 200;
   int left = 0, top = 0;
   Position position = Position::Designed;
-  Color color = clBtnFace;
+  Color color = kButtonFace;
   BorderStyle borderStyle = BorderStyle::Single;
   BorderIcons borderIcons;
   bool stayOnTop = false;

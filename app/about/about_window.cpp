@@ -10,7 +10,7 @@ AboutWindow::AboutWindow(ui::Application& app)
   position = ui::Position::ScreenCenter;
   borderStyle = ui::BorderStyle::Dialog;
   borderIcons = {true, false, false};
-  color = ui::clWhite;
+  color = ui::kWhite;
   stayOnTop = true;
   text.readOnly = true;
   text.alignment = ui::Align::Center;

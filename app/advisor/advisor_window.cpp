@@ -55,7 +55,7 @@ AdvisorWindow::AdvisorWindow(ui::Application& app, AdvisorInputs& inputs)
   setCaption("Tactic Advisor");
   clientWidth = 486;
   clientHeight = 313;
-  color = ui::clWhite;
+  color = ui::kWhite;
   borderStyle = ui::BorderStyle::Single;
   borderIcons = {true, true, false};
   stayOnTop = true;

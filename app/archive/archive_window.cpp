@@ -12,7 +12,7 @@ ArchiveWindow::ArchiveWindow(ui::Application& app, const FighterArchive& archive
       archive_(archive),
       sides_(sides) {
   setCaption("Archive");
-  color = ui::clWhite;
+  color = ui::kWhite;
   clientWidth = 202;
   clientHeight = 236;
   borderStyle = ui::BorderStyle::Single;

@@ -21,7 +21,7 @@ DecisionCaptureWindow::DecisionCaptureWindow(ui::Application& app)
   clientHeight = 347;
   left = 27;
   top = 120;
-  color = ui::clWhite;
+  color = ui::kWhite;
   stayOnTop = true;
   setAlphaBlendValue(120);
 

@@ -58,7 +58,7 @@ KpScouterWindow::KpScouterWindow(ui::Application& app)
   clientHeight = 316;
   left = 260;
   top = 180;
-  color = ui::clWhite;
+  color = ui::kWhite;
   borderIcons = {true, true, false};
   stayOnTop = true;
   setAlphaBlendValue(120);

@@ -16,7 +16,7 @@ void showHint(ui::Control& c, const std::string& hint) {
   c.setShowHint(true);
 }
 
-void resultField(ui::Edit& e, ui::Color color = ui::clBlack) {
+void resultField(ui::Edit& e, ui::Color color = ui::kBlack) {
   e.readOnly = true;
   e.tabOrder = -1;
   e.setFontColor(color);
@@ -90,16 +90,16 @@ SideControls::SideControls(ui::Form* f, int s)
   for (ui::Edit* e : {&statTotal, &weightMax, &weightMin, &weightListed, &apLoss, &enduranceDamage, &fatigue,
                       &afterRound, &stunDamage, &hitPercent})
     resultField(*e);
-  resultField(stunChin, ui::clRed);
-  resultField(cuts, ui::clBlue);
-  resultField(damage, ui::clRed);
+  resultField(stunChin, ui::kRed);
+  resultField(cuts, ui::kBlue);
+  resultField(damage, ui::kRed);
   enduranceDamage.setHint("7.4");
   showHint(afterRound, "142.0");
   showHint(stunChin, "");
   showHint(cuts, "4.0");
   damage.setHint("0");
   punches.transparent = true;
-  punches.setFontColor(ui::clLightCyan);
+  punches.setFontColor(ui::kLightCyan);
 }
 
 std::array<ui::Edit*, 12> SideControls::rangeOrder() {
@@ -154,8 +154,8 @@ MainWindow::MainWindow(ui::Application& app)
   borderIcons = {true, true, false};
   background.stretch = true;
 
-  resultField(enduranceDifference, ui::clGreen);
-  resultField(advantageGain, ui::clGreen);
+  resultField(enduranceDifference, ui::kGreen);
+  resultField(advantageGain, ui::kGreen);
   showHint(enduranceDifference, "Damage + Fatigue Difference");
   showHint(advantageGain, "Endurance Advantage Gain");
   apply.isDefault = true;
@@ -165,7 +165,7 @@ MainWindow::MainWindow(ui::Application& app)
   decision.transparent = true;
   decision.autoSize = false;
   decision.alignment = ui::Align::Center;
-  decision.setFontColor(ui::clLightCyan);
+  decision.setFontColor(ui::kLightCyan);
 
   buildMenu();
 }

@@ -103,7 +103,7 @@ ScoutSideControls::ScoutSideControls(ui::Form* f, int s)
 }
 
 scout::RoundScoutSide ScoutSideControls::inputs() const {
-  return {style.itemIndex(), endurance.itemIndex(), target.itemIndex(), landed.text(),
+  return {static_cast<scout::ScoutStyle>(style.itemIndex()), endurance.itemIndex(), target.itemIndex(), landed.text(),
           thrown.text(),         powerPunches.text(),       jabs.text(),           defense.text(),
           height.text(),        agility.text()};
 }
@@ -137,14 +137,14 @@ RoundScouterWindow::RoundScouterWindow(ui::Application& app, ScoutedFields& sour
   clientHeight = 467;
   left = 200;
   top = 150;
-  color = ui::clWhite;
+  color = ui::kWhite;
   borderIcons = {true, true, false};
   stayOnTop = true;
   setAlphaBlendValue(200);
 
   for (ui::Label* l : {&ratingSumLabel, &enduranceDamageLabel, &stunDamageLabel, &chinLabel, &strengthLabel, &strengthPlusKpLabel, &knockoutPowerLabel})
     boldItalic(*l);
-  for (int i = 7; i < 10; ++i) instructions[static_cast<std::size_t>(i)].setFontColor(ui::clRed);
+  for (int i = 7; i < 10; ++i) instructions[static_cast<std::size_t>(i)].setFontColor(ui::kRed);
 
   ratingSum.maxLength = 2;
   enduranceDamage.maxLength = 5;
@@ -208,31 +208,31 @@ void RoundScouterWindow::calculate() {
     using F = scout::RoundScoutField;
     ui::Edit* target = nullptr;
     switch (f) {
-      case F::agg1:
+      case F::AggressionA:
         target = &sideA.aggression;
         break;
-      case F::pow1:
+      case F::PowerA:
         target = &sideA.power;
         break;
-      case F::agg2:
+      case F::AggressionB:
         target = &sideB.aggression;
         break;
-      case F::pow2:
+      case F::PowerB:
         target = &sideB.power;
         break;
-      case F::spd1:
+      case F::SpeedA:
         target = &sideA.speed;
         break;
-      case F::spd2:
+      case F::SpeedB:
         target = &sideB.speed;
         break;
-      case F::str2:
+      case F::StrengthB:
         target = &strength;
         break;
-      case F::strkp2:
+      case F::StrengthPlusKpB:
         target = &strengthPlusKp;
         break;
-      case F::kp2:
+      case F::KnockoutPowerB:
         target = &knockoutPower;
         break;
     }

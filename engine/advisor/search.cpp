@@ -99,13 +99,13 @@ bool countingCannotFail(const Tactics& t, double h, double j) {
 
 // A pure formula's results kept with the exact bits of every input it reads: a repeat with the
 // same inputs gives the same bits without the work.
-template <std::size_t controlName, typename V>
+template <std::size_t N, typename V>
 class Memo {
  public:
   template <typename Compute>
-  V get(const std::array<double, controlName>& inputs, Compute&& compute) {
-    std::array<uint64_t, controlName> key;
-    for (std::size_t i = 0; i < controlName; ++i) key[i] = std::bit_cast<uint64_t>(inputs[i]);
+  V get(const std::array<double, N>& inputs, Compute&& compute) {
+    std::array<uint64_t, N> key;
+    for (std::size_t i = 0; i < N; ++i) key[i] = std::bit_cast<uint64_t>(inputs[i]);
     if (!set_ || key != key_) {
       value_ = compute();
       key_ = key;
@@ -116,12 +116,12 @@ class Memo {
 
  private:
   bool set_ = false;
-  std::array<uint64_t, controlName> key_{};
+  std::array<uint64_t, N> key_{};
   V value_{};
 };
 
-template <std::size_t controlName, typename V, typename Compute>
-V Remember(Memo<controlName, V>* memo, const std::array<double, controlName>& inputs, Compute&& compute) {
+template <std::size_t N, typename V, typename Compute>
+V remember(Memo<N, V>* memo, const std::array<double, N>& inputs, Compute&& compute) {
   return memo ? memo->get(inputs, compute) : compute();
 }
 
@@ -183,13 +183,13 @@ class LineRating {
     const Tactics &R = w_.R, &H = w_.H;
     stunX_ = stunDamage(P, Q, R, H, run.eOwn, run.eOpp);
     enduranceX_ = enduranceDamage(P, Q, R, H, run.eOwn, run.eOpp);
-    oppDamage_ = Remember(memos_ ? &memos_->oppDamage[slot_] : nullptr,
+    oppDamage_ = remember(memos_ ? &memos_->oppDamage[slot_] : nullptr,
                           {Q.speed, Q.strength, Q.knockoutPower, H.aggression, H.power, P.agility, P.chin, R.defense}, [&] {
                             return Damage{stunDamage(Q, P, H, R, run.eOpp, run.eOwn),
                                            enduranceDamage(Q, P, H, R, run.eOpp, run.eOwn)};
                           });
     jabSpeedX_ = 1.5L * P.speed;
-    oppHits_ = Remember(memos_ ? &memos_->oppHits[slot_] : nullptr,
+    oppHits_ = remember(memos_ ? &memos_->oppHits[slot_] : nullptr,
                         {H.defense, R.defense, static_cast<double>(H.target), Q.speed, P.agility}, [&] {
                           const double jabSpeedY = 1.5L * Q.speed;
                           return Hits{hitChanceStandard(H, R, Q.speed, P.agility, run.K),
@@ -227,7 +227,7 @@ class LineRating {
     const auto t = static_cast<int>(target);
     Memo<4, Hits>* hitMemo =
         memos_ && t >= 0 && t < 3 ? &memos_->ownHits[slot_][static_cast<std::size_t>(t)] : nullptr;
-    const Hits hits = Remember(hitMemo, {w_.R.defense, w_.H.defense, P.speed, Q.agility}, [&] {
+    const Hits hits = remember(hitMemo, {w_.R.defense, w_.H.defense, P.speed, Q.agility}, [&] {
       w_.R.target = target;
       return Hits{hitChanceStandard(w_.R, w_.H, P.speed, Q.agility, run_.K),
                    hitChanceStandard(w_.R, w_.H, jabSpeedX_, Q.agility, run_.K)};
@@ -244,11 +244,11 @@ class LineRating {
     return countingCannotFail(w_.R, r.hX, r.jX) && countingCannotFail(w_.H, r.hY, r.jY);
   }
 
-  Evaluation Count(const Rated& r) {
+  Evaluation evaluate(const Rated& r) {
     const PunchCounts x =
         ownPunches_.get({r.kX, r.hX, r.jX}, [&] { return countPunches(w_.R, r.kX, r.hX, r.jX); });
     Memo<5, PunchCounts>* memo = memos_ ? &memos_->oppPunches[slot_][r.kY == 1 ? 0 : 1] : nullptr;
-    const PunchCounts y = Remember(memo, {w_.H.aggression, w_.H.power, r.kY, r.hY, r.jY},
+    const PunchCounts y = remember(memo, {w_.H.aggression, w_.H.power, r.kY, r.hY, r.jY},
                                 [&] { return countPunches(w_.H, r.kY, r.hY, r.jY); });
     return {r.efficiency, x.score(), y.score(), r.kX, r.kY, x.power, x.rights, x.jabs};
   }
@@ -315,7 +315,7 @@ void mainSearch(const Run& run, const Tactics& current, Advice& out) {
           // The scores decide only here.
           const bool mayWin = r.efficiency > out.winningBest && r.kX >= r.kY;
           if (!mayWin && rating.safeToSkipCounting(r)) continue;
-          const Evaluation e = rating.Count(r);
+          const Evaluation e = rating.evaluate(r);
           if (mayWin && winsClearly(e.scoreX, e.scoreY)) {
             out.winningBest = r.efficiency;
             out.winning = line;
@@ -381,7 +381,7 @@ Evaluation evaluateCandidate(const Fighter& advised, const Fighter& opponent,
                               const Tactics& line, const Tactics& opp, double eOwn, double eOpp) {
   const Run run(advised, opponent, eOwn, eOpp);
   LineRating rating(run, line, opp, nullptr);
-  return rating.Count(rating.rate(line.target));
+  return rating.evaluate(rating.rate(line.target));
 }
 
 Tactics koTestLine(Style style) {

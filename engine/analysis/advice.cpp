@@ -32,7 +32,7 @@ void apLossAdvice(int v, int status, std::vector<std::string>& out) {
   }
 }
 
-void Speed(const Fighter& f, long long w, int status, std::vector<std::string>& out) {
+void speedAdvice(const Fighter& f, long long w, int status, std::vector<std::string>& out) {
   const Band b = statusBand(status);
   if (f.speed < 10 && w < 230 && b == Band::Early)
     out.push_back("-SPD is too low. Should have at least 10.");
@@ -103,7 +103,7 @@ std::vector<std::string> adviceLines(const Fighter& f, int apLoss) {
   std::vector<std::string> out;
   heavy(f, w, out);
   apLossAdvice(apLoss, status, out);
-  Speed(f, w, status, out);
+  speedAdvice(f, w, status, out);
   conditioning(f, w, status, out);
   chin(f, w, status, out);
   return out;

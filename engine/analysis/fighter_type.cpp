@@ -34,14 +34,14 @@ int threeClass(Ext x, Ext low, Ext high) {
 }
 
 // Sets of classes as bit masks: bit c stands for class c.
-constexpr unsigned C(int c) { return 1u << c; }
-constexpr unsigned C1to3 = C(1) | C(2) | C(3);
-constexpr unsigned C2to4 = C(2) | C(3) | C(4);
-constexpr unsigned C3to5 = C(3) | C(4) | C(5);
-constexpr unsigned C23 = C(2) | C(3);
-constexpr unsigned C45 = C(4) | C(5);
-constexpr unsigned C12 = C(1) | C(2);
-constexpr unsigned C35 = C(3) | C(5);
+constexpr unsigned classBit(int c) { return 1u << c; }
+constexpr unsigned C1to3 = classBit(1) | classBit(2) | classBit(3);
+constexpr unsigned C2to4 = classBit(2) | classBit(3) | classBit(4);
+constexpr unsigned C3to5 = classBit(3) | classBit(4) | classBit(5);
+constexpr unsigned C23 = classBit(2) | classBit(3);
+constexpr unsigned C45 = classBit(4) | classBit(5);
+constexpr unsigned C12 = classBit(1) | classBit(2);
+constexpr unsigned C35 = classBit(3) | classBit(5);
 
 enum class Extra { None, StrBelow11, SpdOrAglHigh, WeakConStrongChin };
 
@@ -54,26 +54,26 @@ struct TypeRow {
 
 // Tested in order; the first row that holds gives the type.
 constexpr TypeRow kTypeRows[] = {
-    {C(3), C(3), C(3), C(1), Extra::None, "Balanced", "Balanced with KP"},
-    {C23, C23, C(4), C(1), Extra::None, "Agile Balanced", "Agile Balanced with KP"},
-    {C(3), C(4), C(3), C(1), Extra::None, "Balanced Counter Puncher",
+    {classBit(3), classBit(3), classBit(3), classBit(1), Extra::None, "Balanced", "Balanced with KP"},
+    {C23, C23, classBit(4), classBit(1), Extra::None, "Agile Balanced", "Agile Balanced with KP"},
+    {classBit(3), classBit(4), classBit(3), classBit(1), Extra::None, "Balanced Counter Puncher",
      "Balanced Counter Puncher with KP"},
-    {C(4), C23, C23, C(1), Extra::None, "Strong Balanced", "Strong Balanced with KP"},
-    {C(1), C(5), C(1), C(1), Extra::None, "Counter Puncher", "Counter Puncher with KP"},
-    {C(3), C(2), C(3), C(1), Extra::None, "Efficient Balanced", "Efficient Balanced with KP"},
-    {C(5), C(1), C(1), C(1), Extra::None, "Clincher", "Clincher with KP"},
-    {C45, C1to3, C45, C(1), Extra::None, "Agile Slugger", "Agile Slugger with KP"},
-    {C45, C1to3, C1to3, C(1), Extra::None, "Slugger", "Slugger with KP"},
-    {C(1), C45, C45, C(1), Extra::StrBelow11, "Sissy", nullptr},
-    {C(2), C(3), C45, C(1), Extra::None, "Agile Dancer", "Agile Dancer with KP"},
-    {C12, C3to5, C3to5, C(1), Extra::SpdOrAglHigh, "Dancer", "Dancer with KP"},
-    {C(1), C(1), C(5), C(1), Extra::None, "Ropist", "Ropist with KP"},
-    {C2to4, C2to4, C2to4, C(1), Extra::None, "Balanced", "Balanced with KP"},
+    {classBit(4), C23, C23, classBit(1), Extra::None, "Strong Balanced", "Strong Balanced with KP"},
+    {classBit(1), classBit(5), classBit(1), classBit(1), Extra::None, "Counter Puncher", "Counter Puncher with KP"},
+    {classBit(3), classBit(2), classBit(3), classBit(1), Extra::None, "Efficient Balanced", "Efficient Balanced with KP"},
+    {classBit(5), classBit(1), classBit(1), classBit(1), Extra::None, "Clincher", "Clincher with KP"},
+    {C45, C1to3, C45, classBit(1), Extra::None, "Agile Slugger", "Agile Slugger with KP"},
+    {C45, C1to3, C1to3, classBit(1), Extra::None, "Slugger", "Slugger with KP"},
+    {classBit(1), C45, C45, classBit(1), Extra::StrBelow11, "Sissy", nullptr},
+    {classBit(2), classBit(3), C45, classBit(1), Extra::None, "Agile Dancer", "Agile Dancer with KP"},
+    {C12, C3to5, C3to5, classBit(1), Extra::SpdOrAglHigh, "Dancer", "Dancer with KP"},
+    {classBit(1), classBit(1), classBit(5), classBit(1), Extra::None, "Ropist", "Ropist with KP"},
+    {C2to4, C2to4, C2to4, classBit(1), Extra::None, "Balanced", "Balanced with KP"},
     {C45, C1to3, C1to3, C35, Extra::WeakConStrongChin, "Flasher", nullptr},
-    {C(1), C45, C45, C35, Extra::StrBelow11, "KP Sissy", nullptr},
+    {classBit(1), C45, C45, C35, Extra::StrBelow11, "KP Sissy", nullptr},
     {C12, C3to5, C3to5, C35, Extra::None, "KP Dancer", nullptr},
-    {C(4), C23, C12, C35, Extra::None, "KP Slugger", nullptr},
-    {C45, C(1), C(1), C35, Extra::None, "KP Clincher", nullptr},
+    {classBit(4), C23, C12, C35, Extra::None, "KP Slugger", nullptr},
+    {C45, classBit(1), classBit(1), C35, Extra::None, "KP Clincher", nullptr},
     {C2to4, C2to4, C2to4, C35, Extra::None, "KP Balanced", nullptr},
 };
 
@@ -108,7 +108,7 @@ FighterClasses classifyFighter(const Fighter& f) {
 std::string fighterTypeText(const Fighter& f) {
   const FighterClasses c = classifyFighter(f);
   for (const TypeRow& row : kTypeRows) {
-    if ((row.s & C(c.str)) && (row.p & C(c.spd)) && (row.a & C(c.agl)) && (row.k & C(c.kp)) &&
+    if ((row.s & classBit(c.str)) && (row.p & classBit(c.spd)) && (row.a & classBit(c.agl)) && (row.k & classBit(c.kp)) &&
         extraHolds(row.extra, f, c)) {
       return f.knockoutPower != 0 && row.textWithKp ? row.textWithKp : row.text;
     }

@@ -60,7 +60,7 @@ double cuts(double rawOpp, const Fighter& f, Target oppTarget) {
 }
 
 // The first 3 POW punches are power punches, the next 3 POW rights, the rest jabs.
-void Punches(const Tactics& effT, double p, double h, double j, SideResult& out) {
+void countPunches(const Tactics& effT, double p, double h, double j, SideResult& out) {
   const double P = effT.power;
   const long long n = roundHalfEven(9 * Ext(effT.aggression));
   out.powerLanded = static_cast<int>(roundHalfEven(std::min(Ext(n), 3 * Ext(P)) * p * h));
@@ -288,8 +288,8 @@ RoundResult computeRound(const RoundInput& in) {
   chances(effB, effA, effTB, effTA, eB, eA, pB, rB);
 
   // Punches; the penalty acts on landed punches twice and on thrown once.
-  Punches(effTA, pA, rA.hitChance, rA.jabHitChance, rA);
-  Punches(effTB, pB, rB.hitChance, rB.jabHitChance, rB);
+  countPunches(effTA, pA, rA.hitChance, rA.jabHitChance, rA);
+  countPunches(effTB, pB, rB.hitChance, rB.jabHitChance, rB);
 
   res.preparedA = A;
   res.preparedB = B;

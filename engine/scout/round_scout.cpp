@@ -100,7 +100,7 @@ Speed speedEstimate(const SpeedInput& in) {
 }  // namespace
 
 void scoutRound(const RoundScoutInput& in, const RoundScoutSink& write) {
-  const int styleA = in.a.style, styleB = in.b.style;
+  const ScoutStyle styleA = in.a.style, styleB = in.b.style;
   const double eA = endurancePercent(in.a.endurance);
   const double eB = endurancePercent(in.b.endurance);
   const Punches pA_ = readPunches(in.a);
@@ -111,32 +111,32 @@ void scoutRound(const RoundScoutInput& in, const RoundScoutSink& write) {
   // AGG and POW estimates, unrounded.
   double aA = storeChecked(Ext(pA_.T) / 9.0L);
   double aB = storeChecked(Ext(pB_.T) / 9.0L);
-  if (styleA == ssCounter) aA = storeChecked(Ext(aA) * 1.25L);
-  if (styleA == ssClinch) aA = storeChecked(Ext(aA) + Ext(pB_.T) / 9.0L / 5.0L);
-  if (styleB == ssCounter) aB = storeChecked(Ext(aB) * 1.25L);
-  if (styleB == ssClinch) aB = storeChecked(Ext(aB) + Ext(pA_.T) / 9.0L / 5.0L);
+  if (styleA == ScoutStyle::Counter) aA = storeChecked(Ext(aA) * 1.25L);
+  if (styleA == ScoutStyle::Clinch) aA = storeChecked(Ext(aA) + Ext(pB_.T) / 9.0L / 5.0L);
+  if (styleB == ScoutStyle::Counter) aB = storeChecked(Ext(aB) * 1.25L);
+  if (styleB == ScoutStyle::Clinch) aB = storeChecked(Ext(aB) + Ext(pA_.T) / 9.0L / 5.0L);
   double pA = powerEstimate(pA_, aA);
   double pB = powerEstimate(pB_, aB);
-  if (styleA == ssOutside) pA = storeChecked(Ext(pA) * 1.25L);
-  if (styleB == ssOutside) pB = storeChecked(Ext(pB) * 1.25L);
+  if (styleA == ScoutStyle::Outside) pA = storeChecked(Ext(pA) * 1.25L);
+  if (styleB == ScoutStyle::Outside) pB = storeChecked(Ext(pB) * 1.25L);
 
-  write(RoundScoutField::agg1, toText(roundHalfEven(aA)));
-  write(RoundScoutField::pow1, powText(aA, pA, pA_));
+  write(RoundScoutField::AggressionA, toText(roundHalfEven(aA)));
+  write(RoundScoutField::PowerA, powText(aA, pA, pA_));
   if (Ext(aA) + pA > 19) return;
-  write(RoundScoutField::agg2, toText(roundHalfEven(aB)));
-  write(RoundScoutField::pow2, powText(aB, pB, pB_));
+  write(RoundScoutField::AggressionB, toText(roundHalfEven(aB)));
+  write(RoundScoutField::PowerB, powText(aB, pB, pB_));
   if (Ext(aB) + pB > 19) return;
 
   // tactics without the style.
-  double AGG_A = static_cast<double>(roundHalfEven(aA)), AGG_B = static_cast<double>(roundHalfEven(aB));
-  double POW_A = static_cast<double>(roundHalfEven(pA)), POW_B = static_cast<double>(roundHalfEven(pB));
+  double aggA = static_cast<double>(roundHalfEven(aA)), aggB = static_cast<double>(roundHalfEven(aB));
+  double powA = static_cast<double>(roundHalfEven(pA)), powB = static_cast<double>(roundHalfEven(pB));
   const double DEF_A = parseInt(in.a.def), DEF_B = parseInt(in.b.def);
-  if (styleA == ssCounter) AGG_A = storeChecked(Ext(AGG_A) * 0.8L);
-  if (styleA == ssClinch) AGG_A = storeChecked(Ext(AGG_A) - Ext(AGG_B) / 5.0L);
-  if (styleA == ssOutside) POW_A = storeChecked(Ext(POW_A) * 0.8L);
-  if (styleB == ssCounter) AGG_B = storeChecked(Ext(AGG_B) * 0.8L);
-  if (styleB == ssClinch) AGG_B = storeChecked(Ext(AGG_B) - Ext(AGG_A) / 5.0L);
-  if (styleB == ssOutside) POW_B = storeChecked(Ext(POW_B) * 0.8L);
+  if (styleA == ScoutStyle::Counter) aggA = storeChecked(Ext(aggA) * 0.8L);
+  if (styleA == ScoutStyle::Clinch) aggA = storeChecked(Ext(aggA) - Ext(aggB) / 5.0L);
+  if (styleA == ScoutStyle::Outside) powA = storeChecked(Ext(powA) * 0.8L);
+  if (styleB == ScoutStyle::Counter) aggB = storeChecked(Ext(aggB) * 0.8L);
+  if (styleB == ScoutStyle::Clinch) aggB = storeChecked(Ext(aggB) - Ext(aggA) / 5.0L);
+  if (styleB == ScoutStyle::Outside) powB = storeChecked(Ext(powB) * 0.8L);
 
   // SPD.
   const double AGL_A = parseInt(in.a.agl), AGL_B = parseInt(in.b.agl);
@@ -150,27 +150,27 @@ void scoutRound(const RoundScoutInput& in, const RoundScoutSink& write) {
   }
   const double defSum = storeChecked(Ext(DEF_A) + DEF_B);
   const double GB = storeChecked((Ext(AGL_B) + hB) * eB / 100.0L);
-  const Speed spdA = speedEstimate({pA_, AGG_A, POW_A, defSum, in.a.target, S, GB, hA, eA});
-  write(RoundScoutField::spd1, spdA.text);
+  const Speed spdA = speedEstimate({pA_, aggA, powA, defSum, in.a.target, S, GB, hA, eA});
+  write(RoundScoutField::SpeedA, spdA.text);
   const double GA = storeChecked((Ext(AGL_A) + hA) * eA / 100.0L);
-  const Speed spdB = speedEstimate({pB_, AGG_B, POW_B, defSum, in.b.target, S, GA, hB, eB});
-  write(RoundScoutField::spd2, spdB.text);
+  const Speed spdB = speedEstimate({pB_, aggB, powB, defSum, in.b.target, S, GA, hB, eB});
+  write(RoundScoutField::SpeedB, spdB.text);
 
   // Fighter B's STR and KP from the damage Fighter A took.
   const double C = parseDouble(in.chn);
   const double ED = parseDouble(in.enddam);
   const double SD = parseDouble(in.stundam);
   const TargetFactors f = targetFactorsOf(in.b.target);
-  const double r = storeChecked(checkedSqrt(Ext(spdB.speed) * AGG_B));
-  const double STR_B = storeChecked(checkedDiv(checkedDiv(Ext(GA) * DEF_A * ED, POW_B), r) /
+  const double r = storeChecked(checkedSqrt(Ext(spdB.speed) * aggB));
+  const double STR_B = storeChecked(checkedDiv(checkedDiv(Ext(GA) * DEF_A * ED, powB), r) /
                                     f.endurance / eB * 100.0L);
   const double STR3KP_B = storeChecked(
-      checkedDiv(checkedDiv((Ext(C) * eA / 100.0L + GA - 10.0L) * DEF_A * SD, POW_B), r) / f.stun /
+      checkedDiv(checkedDiv((Ext(C) * eA / 100.0L + GA - 10.0L) * DEF_A * SD, powB), r) / f.stun /
       eB * 100.0L);
   const double KP_B = storeChecked((Ext(STR3KP_B) - STR_B) / 3.0L);
-  write(RoundScoutField::str2, fixed(4, 1, STR_B));
-  write(RoundScoutField::strkp2, fixed(4, 1, STR3KP_B));
-  write(RoundScoutField::kp2, fixed(4, 1, KP_B));
+  write(RoundScoutField::StrengthB, fixed(4, 1, STR_B));
+  write(RoundScoutField::StrengthPlusKpB, fixed(4, 1, STR3KP_B));
+  write(RoundScoutField::KnockoutPowerB, fixed(4, 1, KP_B));
 }
 
 }  // namespace scout

@@ -10,7 +10,7 @@
 namespace scout {
 
 // The style list of the Round Scouter, in list order.
-enum ScoutStyle : int { ssOther = 0, ssCounter, ssClinch, ssOutside };
+enum class ScoutStyle : int { Other, Counter, Clinch, Outside };
 extern const std::array<const char*, 4> kScoutStyleNames;
 
 // The range classes of the window's checked fields.
@@ -28,7 +28,7 @@ std::string ratingSumText(const std::string& rating1, const std::string& rating2
 
 // One fighter's inputs as the window holds them: list indices (-1 = none) and field texts.
 struct RoundScoutSide {
-  int style = ssOther;
+  ScoutStyle style = ScoutStyle::Other;
   int endurance = 0;
   int target = 0;
   std::string landed = "28", thrown = "54", power = "8", jabs = "12";
@@ -42,7 +42,7 @@ struct RoundScoutInput {
 };
 
 // The fields the calculation writes.
-enum class RoundScoutField { agg1, pow1, agg2, pow2, spd1, spd2, str2, strkp2, kp2 };
+enum class RoundScoutField { AggressionA, PowerA, AggressionB, PowerB, SpeedA, SpeedB, StrengthB, StrengthPlusKpB, KnockoutPowerB };
 using RoundScoutSink = std::function<void(RoundScoutField, const std::string&)>;
 
 // Runs the calculation, handing each result text to `write` as soon as it is known, in the

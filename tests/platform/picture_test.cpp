@@ -20,7 +20,7 @@ void expectTwoColours(const DecodedPicture& pic, int width, int height, int tole
   for (int y = 0; y < height; ++y) {
     for (int x : {0, width / 2 - 2, width / 2 + 2, width - 1}) {
       const unsigned char* p = pic.rgb.data() + (y * width + x) * 3;
-      Rgb want = Sample(x, width);
+      Rgb want = sampleColour(x, width);
       EXPECT_NEAR(p[0], want.r, tolerance) << x << "," << y;
       EXPECT_NEAR(p[1], want.g, tolerance) << x << "," << y;
       EXPECT_NEAR(p[2], want.b, tolerance) << x << "," << y;

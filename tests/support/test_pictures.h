@@ -15,7 +15,7 @@ struct Rgb {
 };
 
 // Left half red, right half blue: easy to recognise after lossy compression.
-inline Rgb Sample(int x, int width) { return x < width / 2 ? Rgb{230, 20, 20} : Rgb{20, 20, 230}; }
+inline Rgb sampleColour(int x, int width) { return x < width / 2 ? Rgb{230, 20, 20} : Rgb{20, 20, 230}; }
 
 inline std::string encodeJpeg(int width, int height, J_COLOR_SPACE space, int components,
                               const std::vector<unsigned char>& pixels) {
@@ -48,7 +48,7 @@ inline std::string twoColourJpeg(int width = 32, int height = 16) {
   std::vector<unsigned char> px;
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
-      Rgb p = Sample(x, width);
+      Rgb p = sampleColour(x, width);
       px.insert(px.end(), {p.r, p.g, p.b});
     }
   return encodeJpeg(width, height, JCS_RGB, 3, px);
@@ -74,7 +74,7 @@ inline std::string twoColourBmp(int width, int height) {
   for (int y = height - 1; y >= 0; --y) {
     std::string row;
     for (int x = 0; x < width; ++x) {
-      Rgb p = Sample(x, width);
+      Rgb p = sampleColour(x, width);
       row += {static_cast<char>(p.b), static_cast<char>(p.g), static_cast<char>(p.r)};
     }
     row.resize(stride, '\0');

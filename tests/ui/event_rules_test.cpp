@@ -63,7 +63,7 @@ TEST_F(EventRules, ProgramSelectionsAndStatesRaiseNothing) {
   form.radio2.setChecked(true);
   form.edit.setHint("h");
   form.edit.setEnabled(false);
-  form.edit.setFontColor(ui::clRed);
+  form.edit.setFontColor(ui::kRed);
   form.button.setCaption("Other");
   EXPECT_TRUE(log.empty());
   EXPECT_EQ(form.list.text(), "c");

@@ -70,7 +70,7 @@ TEST_F(AdvisorTest, LayoutAndStartState) {
   EXPECT_EQ(adv->caption(), "Tactic Advisor");
   EXPECT_EQ(adv->clientWidth, 486);
   EXPECT_EQ(adv->clientHeight, 313);
-  EXPECT_EQ(adv->color, ui::clWhite);
+  EXPECT_EQ(adv->color, ui::kWhite);
   EXPECT_TRUE(adv->stayOnTop);
   EXPECT_TRUE(adv->borderIcons.systemMenu);
   EXPECT_TRUE(adv->borderIcons.minimize);

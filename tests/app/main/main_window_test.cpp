@@ -67,23 +67,23 @@ TEST_F(MainWindowTest, ResultsStartWithTheLayoutTextsHiddenValuesAndColours) {
     int x, y;
   };
   const Row rows[] = {
-      {"txtenddam2", "6.9", "7.4", ui::clBlack, 456, 40},
-      {"txtenddif", "+0.0", "Damage + Fatigue Difference", ui::clGreen, 500, 40},
-      {"txtenddam1", "6.9", "7.4", ui::clBlack, 552, 40},
-      {"txtfat1", "1.5", "", ui::clBlack, 456, 72},
-      {"txtdiff", "+0.0%", "Endurance Advantage Gain", ui::clGreen, 500, 72},
-      {"txtaftrnd1", "95.0", "142.0", ui::clBlack, 456, 104},
-      {"txtstundam2", "6.9", "", ui::clBlack, 456, 136},
-      {"txtstunchin1", "0.69", "", ui::clRed, 552, 168},
-      {"txtcuts1", "7.0", "4.0", ui::clBlue, 456, 200},
-      {"txtdamage1", "0", "0", ui::clRed, 456, 232},
-      {"txtdamage2", "0", "0", ui::clRed, 552, 232},
-      {"txthitp2", "52", "", ui::clBlack, 552, 264},
-      {"txttotal1", "70", "", ui::clBlack, 160, 168},
-      {"txtwgtmax2", "146", "", ui::clBlack, 240, 200},
-      {"txtwgtmin1", "140", "", ui::clBlack, 96, 200},
-      {"txtwgtnr1", "146.1", "", ui::clBlack, 152, 200},
-      {"txtaploss2", "0", "", ui::clBlack, 360, 240},
+      {"txtenddam2", "6.9", "7.4", ui::kBlack, 456, 40},
+      {"txtenddif", "+0.0", "Damage + Fatigue Difference", ui::kGreen, 500, 40},
+      {"txtenddam1", "6.9", "7.4", ui::kBlack, 552, 40},
+      {"txtfat1", "1.5", "", ui::kBlack, 456, 72},
+      {"txtdiff", "+0.0%", "Endurance Advantage Gain", ui::kGreen, 500, 72},
+      {"txtaftrnd1", "95.0", "142.0", ui::kBlack, 456, 104},
+      {"txtstundam2", "6.9", "", ui::kBlack, 456, 136},
+      {"txtstunchin1", "0.69", "", ui::kRed, 552, 168},
+      {"txtcuts1", "7.0", "4.0", ui::kBlue, 456, 200},
+      {"txtdamage1", "0", "0", ui::kRed, 456, 232},
+      {"txtdamage2", "0", "0", ui::kRed, 552, 232},
+      {"txthitp2", "52", "", ui::kBlack, 552, 264},
+      {"txttotal1", "70", "", ui::kBlack, 160, 168},
+      {"txtwgtmax2", "146", "", ui::kBlack, 240, 200},
+      {"txtwgtmin1", "140", "", ui::kBlack, 96, 200},
+      {"txtwgtnr1", "146.1", "", ui::kBlack, 152, 200},
+      {"txtaploss2", "0", "", ui::kBlack, 360, 240},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -196,7 +196,7 @@ TEST_F(MainWindowTest, WindowsAreCreatedHiddenInOrderWithTheirFrames) {
     SCOPED_TRACE(f->name());
     EXPECT_FALSE(f->visible());
     EXPECT_TRUE(f->stayOnTop);
-    EXPECT_EQ(f->color, ui::clWhite);
+    EXPECT_EQ(f->color, ui::kWhite);
   }
   EXPECT_EQ(dc->caption(), "Decision Capture");
   EXPECT_EQ(dc->clientWidth, 339);
@@ -384,9 +384,9 @@ TEST_F(MainWindowTest, AChangeThatKeepsTheDefaultsComputesTheLayoutTexts) {
     EXPECT_EQ(s->punches.caption(), "28 of 54 - 8 pp, 12 jabs, 8 rights - 80 points");
   }
   EXPECT_EQ(m->enduranceDifference.text(), "+0.0");
-  EXPECT_EQ(m->enduranceDifference.fontColor(), ui::clGreen);
+  EXPECT_EQ(m->enduranceDifference.fontColor(), ui::kGreen);
   EXPECT_EQ(m->advantageGain.text(), "+0.0%");
-  EXPECT_EQ(m->advantageGain.fontColor(), ui::clGreen);
+  EXPECT_EQ(m->advantageGain.fontColor(), ui::kGreen);
   EXPECT_EQ(m->decision.caption(), "Round is a 10-10 tie");
 }
 

@@ -85,7 +85,7 @@ TEST_F(RoundScoutWindow, InstructionLinesInOrderLastThreeRed) {
   EXPECT_EQ(form().instructions[9].caption(),
             "outputted value. Height advantage has already been taken into account.");
   for (std::size_t i = 0; i < 10; ++i) {
-    EXPECT_EQ(form().instructions[i].fontColor(), i >= 7 ? ui::clRed : ui::clBlack) << i;
+    EXPECT_EQ(form().instructions[i].fontColor(), i >= 7 ? ui::kRed : ui::kBlack) << i;
     EXPECT_FALSE(form().instructions[i].font.bold) << i;
     if (i > 0) {
       EXPECT_GT(form().instructions[i].geometry.y, form().instructions[i - 1].geometry.y);

@@ -38,9 +38,9 @@ ScoutRun scout(const RoundScoutInput& in) {
   return run;
 }
 
-const Writes kDefaultResults = {{F::agg1, "6"},    {F::pow1, "6"},      {F::agg2, "6"},
-                                {F::pow2, "6"},    {F::spd1, "11.4"},   {F::spd2, "11.4"},
-                                {F::str2, "12.4"}, {F::strkp2, "12.4"}, {F::kp2, "0.0"}};
+const Writes kDefaultResults = {{F::AggressionA, "6"},    {F::PowerA, "6"},      {F::AggressionB, "6"},
+                                {F::PowerB, "6"},    {F::SpeedA, "11.4"},   {F::SpeedB, "11.4"},
+                                {F::StrengthB, "12.4"}, {F::StrengthPlusKpB, "12.4"}, {F::KnockoutPowerB, "0.0"}};
 
 Writes defaultsWith(const Writes& changes) {
   Writes w = kDefaultResults;
@@ -79,51 +79,51 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Defaults", [](RoundScoutInput&) {}, kDefaultResults, ""},
         // No power punches: POW from the jab term, SPD from the jab-heavy branch.
         Case{"NoPowerPunchesA", [](RoundScoutInput& in) { in.a.power = "0"; },
-             defaultsWith({{F::pow1, "1"}, {F::spd1, "8.9"}}), ""},
+             defaultsWith({{F::PowerA, "1"}, {F::SpeedA, "8.9"}}), ""},
         // 7.5 rounds to the even 8; SPD uses AGG x 0.8 only in the jab-heavy branch.
-        Case{"CounterA", [](RoundScoutInput& in) { in.a.style = scout::ssCounter; },
-             defaultsWith({{F::agg1, "8"}}), ""},
-        Case{"ClinchA", [](RoundScoutInput& in) { in.a.style = scout::ssClinch; },
-             defaultsWith({{F::agg1, "7"}}), ""},
-        Case{"OutsideA", [](RoundScoutInput& in) { in.a.style = scout::ssOutside; },
-             defaultsWith({{F::pow1, "7"}, {F::spd1, "12.2"}}), ""},
+        Case{"CounterA", [](RoundScoutInput& in) { in.a.style = scout::ScoutStyle::Counter; },
+             defaultsWith({{F::AggressionA, "8"}}), ""},
+        Case{"ClinchA", [](RoundScoutInput& in) { in.a.style = scout::ScoutStyle::Clinch; },
+             defaultsWith({{F::AggressionA, "7"}}), ""},
+        Case{"OutsideA", [](RoundScoutInput& in) { in.a.style = scout::ScoutStyle::Outside; },
+             defaultsWith({{F::PowerA, "7"}, {F::SpeedA, "12.2"}}), ""},
         // B's clinch lowers the AGG that B's damage is divided by.
-        Case{"ClinchB", [](RoundScoutInput& in) { in.b.style = scout::ssClinch; },
-             defaultsWith({{F::agg2, "7"}, {F::str2, "12.6"}, {F::strkp2, "12.6"}}), ""},
+        Case{"ClinchB", [](RoundScoutInput& in) { in.b.style = scout::ScoutStyle::Clinch; },
+             defaultsWith({{F::AggressionB, "7"}, {F::StrengthB, "12.6"}, {F::StrengthPlusKpB, "12.6"}}), ""},
         Case{"HitRatioAboveOne",
              [](RoundScoutInput& in) {
                in.a.def = in.b.def = "15";
                in.a.target = 1;
              },
              defaultsWith(
-                 {{F::spd1, ">119.0"}, {F::spd2, "33.9"}, {F::str2, "13.5"}, {F::strkp2, "13.5"}}),
+                 {{F::SpeedA, ">119.0"}, {F::SpeedB, "33.9"}, {F::StrengthB, "13.5"}, {F::StrengthPlusKpB, "13.5"}}),
              ""},
         // B's target scales both B's hit ratio (SPD 14.5) and the damage factors.
         Case{"HeadTargetB", [](RoundScoutInput& in) { in.b.target = 1; },
              defaultsWith(
-                 {{F::spd2, "14.5"}, {F::str2, "13.7"}, {F::strkp2, "9.2"}, {F::kp2, "-1.5"}}),
+                 {{F::SpeedB, "14.5"}, {F::StrengthB, "13.7"}, {F::StrengthPlusKpB, "9.2"}, {F::KnockoutPowerB, "-1.5"}}),
              ""},
         Case{"HeightAdvantageA", [](RoundScoutInput& in) { in.a.hgt = "9"; },
-             defaultsWith({{F::spd1, "9.4"},
-                           {F::spd2, "11.8"},
-                           {F::str2, "14.2"},
-                           {F::strkp2, "13.9"},
-                           {F::kp2, "-0.1"}}),
+             defaultsWith({{F::SpeedA, "9.4"},
+                           {F::SpeedB, "11.8"},
+                           {F::StrengthB, "14.2"},
+                           {F::StrengthPlusKpB, "13.9"},
+                           {F::KnockoutPowerB, "-0.1"}}),
              ""},
         Case{"RatingSum", [](RoundScoutInput& in) { in.sum = "22"; },
              defaultsWith(
-                 {{F::spd1, "16.3"}, {F::spd2, "16.3"}, {F::str2, "10.4"}, {F::strkp2, "10.4"}}),
+                 {{F::SpeedA, "16.3"}, {F::SpeedB, "16.3"}, {F::StrengthB, "10.4"}, {F::StrengthPlusKpB, "10.4"}}),
              ""},
         Case{"Endurance",
              [](RoundScoutInput& in) {
                in.a.endurance = 2;  // 80
                in.b.endurance = 5;  // 50
              },
-             defaultsWith({{F::spd1, "12.0"},
-                           {F::spd2, "21.5"},
-                           {F::str2, "14.4"},
-                           {F::strkp2, "11.9"},
-                           {F::kp2, "-0.8"}}),
+             defaultsWith({{F::SpeedA, "12.0"},
+                           {F::SpeedB, "21.5"},
+                           {F::StrengthB, "14.4"},
+                           {F::StrengthPlusKpB, "11.9"},
+                           {F::KnockoutPowerB, "-0.8"}}),
              ""},
         Case{"ThrownBelowLandedB",
              [](RoundScoutInput& in) { setPunches(in.b, "30", "28", "8"); },
@@ -136,64 +136,64 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"NothingThrown", [](RoundScoutInput& in) { setPunches(in.a, "0", "0", "0"); }, {}, ""},
         // More power punches than landed: POW shows ERR and the calculation goes on.
         Case{"PowerAboveLanded", [](RoundScoutInput& in) { setPunches(in.a, "3", "9", "4"); },
-             defaultsWith({{F::agg1, "1"}, {F::pow1, "ERR"}, {F::spd1, "8.9"}}), ""},
+             defaultsWith({{F::AggressionA, "1"}, {F::PowerA, "ERR"}, {F::SpeedA, "8.9"}}), ""},
         // POW capped by 3 x AGG.
         Case{"PowerCapped", [](RoundScoutInput& in) { setPunches(in.b, "20", "27", "20"); },
-             defaultsWith({{F::agg2, "3"},
-                           {F::pow2, ">9"},
-                           {F::spd2, "23.3"},
-                           {F::str2, "8.2"},
-                           {F::strkp2, "8.2"}}),
+             defaultsWith({{F::AggressionB, "3"},
+                           {F::PowerB, ">9"},
+                           {F::SpeedB, "23.3"},
+                           {F::StrengthB, "8.2"},
+                           {F::StrengthPlusKpB, "8.2"}}),
              ""},
         // AGG + POW above 19 stops after A's estimates.
         Case{"TooAggressiveA",
              [](RoundScoutInput& in) { setPunches(in.a, "20", "60", "18"); },
-             {{F::agg1, "7"}, {F::pow1, "18"}},
+             {{F::AggressionA, "7"}, {F::PowerA, "18"}},
              ""},
         // Fewer than three power punches per POW point: SPD cannot be estimated.
         Case{"SpeedErr", [](RoundScoutInput& in) { setPunches(in.a, "8", "8", "4"); },
-             defaultsWith({{F::agg1, "1"}, {F::pow1, "1"}, {F::spd1, "ERR"}}), ""},
+             defaultsWith({{F::AggressionA, "1"}, {F::PowerA, "1"}, {F::SpeedA, "ERR"}}), ""},
         // An AGG estimate of 0 is written and then divided by.
         Case{"AggZero",
              [](RoundScoutInput& in) { setPunches(in.a, "4", "4", "1"); },
-             {{F::agg1, "0"}, {F::pow1, "1"}, {F::agg2, "6"}, {F::pow2, "6"}},
+             {{F::AggressionA, "0"}, {F::PowerA, "1"}, {F::AggressionB, "6"}, {F::PowerB, "6"}},
              "Floating point division by zero"},
         // A clinch against a busier opponent leaves a negative AGG under the root.
         Case{"ClinchPowZero",
              [](RoundScoutInput& in) {
                setPunches(in.a, "1", "1", "1");
-               in.a.style = scout::ssClinch;
+               in.a.style = scout::ScoutStyle::Clinch;
              },
-             {{F::agg1, "1"}, {F::pow1, "0"}, {F::agg2, "6"}, {F::pow2, "6"}},
+             {{F::AggressionA, "1"}, {F::PowerA, "0"}, {F::AggressionB, "6"}, {F::PowerB, "6"}},
              "Invalid floating point operation"},
         Case{"NegativeAgility",
              [](RoundScoutInput& in) { in.b.agl = "-20"; },
-             {{F::agg1, "6"}, {F::pow1, "6"}, {F::agg2, "6"}, {F::pow2, "6"}},
+             {{F::AggressionA, "6"}, {F::PowerA, "6"}, {F::AggressionB, "6"}, {F::PowerB, "6"}},
              "Invalid floating point operation"},
         // Fields the gate may not have checked fail when read, after the earlier writes.
         Case{"DefNoWholeNumber",
              [](RoundScoutInput& in) { in.b.def = "1."; },
-             {{F::agg1, "6"}, {F::pow1, "6"}, {F::agg2, "6"}, {F::pow2, "6"}},
+             {{F::AggressionA, "6"}, {F::PowerA, "6"}, {F::AggressionB, "6"}, {F::PowerB, "6"}},
              "'1.' is not a valid integer value"},
         Case{"RatingSumEmpty",
              [](RoundScoutInput& in) { in.sum = ""; },
-             {{F::agg1, "6"}, {F::pow1, "6"}, {F::agg2, "6"}, {F::pow2, "6"}},
+             {{F::AggressionA, "6"}, {F::PowerA, "6"}, {F::AggressionB, "6"}, {F::PowerB, "6"}},
              "'' is not a valid integer value"},
         Case{"StunDamageNoNumber",
              [](RoundScoutInput& in) { in.stundam = "5.5."; },
-             {{F::agg1, "6"},
-              {F::pow1, "6"},
-              {F::agg2, "6"},
-              {F::pow2, "6"},
-              {F::spd1, "11.4"},
-              {F::spd2, "11.4"}},
+             {{F::AggressionA, "6"},
+              {F::PowerA, "6"},
+              {F::AggressionB, "6"},
+              {F::PowerB, "6"},
+              {F::SpeedA, "11.4"},
+              {F::SpeedB, "11.4"}},
              "'5.5.' is not a valid floating point value"}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(RoundScout, WritesInTheWindowsOrder) {
   const ScoutRun run = scout(RoundScoutInput{});
-  const std::vector<RoundScoutField> expected = {F::agg1, F::pow1, F::agg2,   F::pow2, F::spd1,
-                                                 F::spd2, F::str2, F::strkp2, F::kp2};
+  const std::vector<RoundScoutField> expected = {F::AggressionA, F::PowerA, F::AggressionB,   F::PowerB, F::SpeedA,
+                                                 F::SpeedB, F::StrengthB, F::StrengthPlusKpB, F::KnockoutPowerB};
   EXPECT_EQ(run.order, expected);
 }
 

@@ -55,7 +55,7 @@ struct Sample : ui::Form {
     setCaption("Sample");
     clientWidth = 300;
     clientHeight = 200;
-    color = ui::clWhite;
+    color = ui::kWhite;
     memo.verticalScrollBar = true;
     caption.transparent = true;
     radioA.onClick = [this] { ++radioClicks; };

@@ -62,7 +62,7 @@ class RecordingPlatform : public ui::QtPlatform {
 };
 
 // Counts the runs of a handler, keeping what it did.
-std::shared_ptr<int> Count(ui::Handler& handler) {
+std::shared_ptr<int> countRuns(ui::Handler& handler) {
   auto n = std::make_shared<int>(0);
   handler = [n, inner = handler] {
     ++*n;
@@ -133,7 +133,7 @@ class QtView : public ::testing::Test {
 };
 
 TEST_F(QtView, TypingRunsTheChangeHandlerOnceAndShowsTheResults) {
-  auto runs = Count(m->sideA.knockoutPower.onChange);
+  auto runs = countRuns(m->sideA.knockoutPower.onChange);
   const std::string totalBefore = m->sideA.statTotal.text();
   typeOver(mainEdit("txtkp1"), "5");
   EXPECT_EQ(*runs, 1);
@@ -144,7 +144,7 @@ TEST_F(QtView, TypingRunsTheChangeHandlerOnceAndShowsTheResults) {
 }
 
 TEST_F(QtView, ARangeCorrectionAppearsInTheWidgetWithoutASecondUserEvent) {
-  auto runs = Count(m->sideA.strength.onChange);
+  auto runs = countRuns(m->sideA.strength.onChange);
   typeOver(mainEdit("txtstr1"), "0");
   // The typed "0" and the program's nested "1": no third run from the widget's update.
   EXPECT_EQ(*runs, 2);
@@ -153,7 +153,7 @@ TEST_F(QtView, ARangeCorrectionAppearsInTheWidgetWithoutASecondUserEvent) {
 }
 
 TEST_F(QtView, TypingStopsAtTheTypedLengthButProgramTextsStayWhole) {
-  auto runs = Count(m->sideA.strength.onChange);
+  auto runs = countRuns(m->sideA.strength.onChange);
   typeOver(mainEdit("txtstr1"), "123");
   EXPECT_EQ(mainEdit("txtstr1")->text(), "12");
   EXPECT_EQ(m->sideA.strength.text(), "12");
@@ -188,14 +188,14 @@ TEST_F(QtView, AnyOtherErrorIsReportedAtTheWidgetInsteadOfEscapingIntoQt) {
 }
 
 TEST_F(QtView, ChoosingAListItemRunsTheHandlerOnceButProgramSelectionsRunNothing) {
-  auto styleRuns = Count(m->sideA.style.onChange);
+  auto styleRuns = countRuns(m->sideA.style.onChange);
   auto* style = widget<QComboBox>("frmmain", "cmbstyle1");
   style->setFocus();
   QTest::keyClick(style, Qt::Key_Down);
   EXPECT_EQ(*styleRuns, 1);
   EXPECT_EQ(m->sideA.style.itemIndex(), 1);
 
-  auto cutRuns = Count(m->sideB.cut.onChange);
+  auto cutRuns = countRuns(m->sideB.cut.onChange);
   trigger("Professional1");
   auto* cut = widget<QComboBox>("frmmain", "cmbcut2");
   EXPECT_EQ(*cutRuns, 0);
@@ -214,7 +214,7 @@ TEST_F(QtView, ChoosingAListItemRunsTheHandlerOnceButProgramSelectionsRunNothing
 }
 
 TEST_F(QtView, CheckingABoxRunsItsHandlerOnce) {
-  auto runs = Count(m->weightAdvantage.onClick);
+  auto runs = countRuns(m->weightAdvantage.onClick);
   QTest::mouseClick(view("frmmain").widget("chkweight"), Qt::LeftButton, {}, QPoint(6, 8));
   EXPECT_EQ(*runs, 1);
   EXPECT_TRUE(m->weightAdvantage.checked());
@@ -305,7 +305,7 @@ TEST_F(QtView, OnlyShownHintsBecomeTooltips) {
 TEST_F(QtView, ProgramMadeLabelAndColourChangesReachTheWidgets) {
   prog->app.guard([&] { m->decision.setCaption("Fighter A wins 10-9"); });
   EXPECT_EQ(widget<QLabel>("frmmain", "lbldecision")->text(), "Fighter A wins 10-9");
-  prog->app.guard([&] { m->advantageGain.setFontColor(ui::clRed); });
+  prog->app.guard([&] { m->advantageGain.setFontColor(ui::kRed); });
   EXPECT_EQ(mainEdit("txtdiff")->palette().color(QPalette::Active, QPalette::Text),
             QColor(255, 0, 0));
 }
