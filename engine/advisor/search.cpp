@@ -57,15 +57,9 @@ Work prepare(const Run& run, const Tactics& line, const Tactics& opp) {
   Work w{run.advised, run.opponent, line, opp};
   applyStyleEffects(run.advised, run.opponent, w.P, w.Q, line, opp, w.R, w.H);
   applyStyleEffects(run.opponent, run.advised, w.Q, w.P, opp, line, w.H, w.R);
-  const double d = (Ext(w.P.height) - w.Q.height) / 2;
-  const double gainP = std::max(d, 0.0);
-  const double gainQ = std::max(-d, 0.0);
-  w.P.speed = Ext(w.P.speed) + gainP;
-  w.P.agility = Ext(w.P.agility) + gainP;
-  w.Q.speed = Ext(w.Q.speed) + gainQ;
-  w.Q.agility = Ext(w.Q.agility) + gainQ;
-  w.P.agility = std::max(w.P.agility, 1.0);
-  w.Q.agility = std::max(w.Q.agility, 1.0);
+  applyHeightStep(w.P, w.Q);
+  applyAgilityFloor(w.P);
+  applyAgilityFloor(w.Q);
   return w;
 }
 
@@ -77,22 +71,9 @@ double fatigue(double base, const Tactics& eff, const Fighter& f, double w) {
          std::max(Ext(eff.aggression) + Ext(eff.power) / 2 - Ext(f.conditioning) / 2 + (Ext(w) - 200) / 10, 0.0L);
 }
 
-struct PunchCounts {
-  long long power, rights, jabs;
-  long long score() const { return 4 * power + 3 * rights + 2 * jabs; }
-};
+long long score(const LandedPunches& p) { return punchPoints(p.power, p.rights, p.jabs); }
 
-// The first 3 POW punches are power punches, the next 3 POW rights, the rest jabs; the penalty k
-// acts a second time here.
-PunchCounts countPunches(const Tactics& t, double k, double h, double j) {
-  const long long n = roundHalfEven(9 * Ext(t.aggression));
-  const Ext third = 3 * Ext(t.power);
-  return {roundHalfEven(std::min(Ext(n), third) * k * h),
-          roundHalfEven(std::min(std::max(n - third, 0.0L), third) * k * h),
-          roundHalfEven(std::max(n - 6 * Ext(t.power), 0.0L) * k * j)};
-}
-
-// with finite hit fractions and ordinary tactics no Round of countPunches can fail.
+// With finite hit fractions and ordinary tactics no rounding of landedPunches can fail.
 bool countingCannotFail(const Tactics& t, double h, double j) {
   return std::isfinite(h) && std::isfinite(j) && std::fabs(t.aggression) < 1e15 && std::fabs(t.power) < 1e15;
 }
@@ -143,8 +124,8 @@ struct RunMemos {
   // The opponent's stunDamage and enduranceDamage read its SPD, STR, KP, AGG and POW and the
   // advised fighter's AGL, CHN and DEF.
   std::array<Memo<8, Damage>, kSlots> oppDamage;
-  // countPunches reads AGG and POW.
-  std::array<std::array<Memo<5, PunchCounts>, 2>, kSlots> oppPunches;
+  // landedPunches reads AGG and POW.
+  std::array<std::array<Memo<5, LandedPunches>, 2>, kSlots> oppPunches;
 };
 
 // One target's evaluation, before the punches are counted.
@@ -166,16 +147,9 @@ class LineRating {
 
     if (tiring(line.style)) fX_ = fX_ + 1;
     if (tiring(opp.style)) fY_ = fY_ + 1;
-    if (line.style == Style::Inside) mY_ = Ext(mY_) * 1.1L;
-    if (opp.style == Style::Inside) mX_ = Ext(mX_) * 1.1L;
-    if (line.style == Style::Allout) {
-      mX_ = Ext(mX_) * 2;
-      mY_ = Ext(mY_) * 4;
-    }
-    if (opp.style == Style::Allout) {
-      mY_ = Ext(mY_) * 2;
-      mX_ = Ext(mX_) * 4;
-    }
+    const DamageMultipliers m = styleDamageMultipliers(line.style, opp.style, false);
+    mX_ = m.a;
+    mY_ = m.b;
     fX_ = fatigue(fX_, w_.R, run.advised, run.wX);
     fY_ = fatigue(fY_, w_.H, run.opponent, run.wY);
 
@@ -245,12 +219,12 @@ class LineRating {
   }
 
   Evaluation evaluate(const Rated& r) {
-    const PunchCounts x =
-        ownPunches_.get({r.kX, r.hX, r.jX}, [&] { return countPunches(w_.R, r.kX, r.hX, r.jX); });
-    Memo<5, PunchCounts>* memo = memos_ ? &memos_->oppPunches[slot_][r.kY == 1 ? 0 : 1] : nullptr;
-    const PunchCounts y = remember(memo, {w_.H.aggression, w_.H.power, r.kY, r.hY, r.jY},
-                                [&] { return countPunches(w_.H, r.kY, r.hY, r.jY); });
-    return {r.efficiency, x.score(), y.score(), r.kX, r.kY, x.power, x.rights, x.jabs};
+    const LandedPunches x =
+        ownPunches_.get({r.kX, r.hX, r.jX}, [&] { return landedPunches(w_.R, r.kX, r.hX, r.jX); });
+    Memo<5, LandedPunches>* memo = memos_ ? &memos_->oppPunches[slot_][r.kY == 1 ? 0 : 1] : nullptr;
+    const LandedPunches y = remember(memo, {w_.H.aggression, w_.H.power, r.kY, r.hY, r.jY},
+                                [&] { return landedPunches(w_.H, r.kY, r.hY, r.jY); });
+    return {r.efficiency, score(x), score(y), r.kX, r.kY, x.power, x.rights, x.jabs};
   }
 
  private:
@@ -284,7 +258,7 @@ class LineRating {
   TargetFactors oppFactors_{};
   double rY_ = 0, uX_ = 0, uY_ = 0;
   std::array<Share, 2> shares_{};
-  Memo<3, PunchCounts> ownPunches_;
+  Memo<3, LandedPunches> ownPunches_;
 };
 
 Tactics candidate(Style style, int agg, int pow, Target target) {
@@ -294,9 +268,6 @@ Tactics candidate(Style style, int agg, int pow, Target target) {
 }
 
 double koMultiplier(Style style) { return style == Style::Allout ? 2.2 : 1.1; }
-
-// "More than 10 %" in whole numbers, so an exact 10 % lead is never enough.
-bool winsClearly(long long scoreX, long long scoreY) { return 10 * scoreX > 11 * scoreY; }
 
 void mainSearch(const Run& run, const Tactics& current, Advice& out) {
   RunMemos memos;
@@ -316,7 +287,7 @@ void mainSearch(const Run& run, const Tactics& current, Advice& out) {
           const bool mayWin = r.efficiency > out.winningBest && r.kX >= r.kY;
           if (!mayWin && rating.safeToSkipCounting(r)) continue;
           const Evaluation e = rating.evaluate(r);
-          if (mayWin && winsClearly(e.scoreX, e.scoreY)) {
+          if (mayWin && leadsByMoreThanTenth(e.scoreX, e.scoreY)) {
             out.winningBest = r.efficiency;
             out.winning = line;
             out.winning.target = target;

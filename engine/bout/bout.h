@@ -41,6 +41,35 @@ struct TargetFactors {
 // round uses 0.9, the tactic advisor 0.8).
 TargetFactors targetFactors(Target target, double cuts);
 
+// ---- Steps of the round that the tactic advisor takes too ----------------------------
+// Height: only the taller fighter gains, half the difference in SPD and AGL.
+void applyHeightStep(Fighter& a, Fighter& b);
+// Effective agility never falls below 1, so no formula divides by zero agility.
+void applyAgilityFloor(Fighter& f);
+
+// What the styles do to the damage each fighter deals: inside raises the opponent's by
+// 10 %, all-out doubles its own and quadruples the opponent's; under EKO ring lowers its
+// own by 15 % and inside does nothing.
+struct DamageMultipliers {
+  double a = 1, b = 1;
+};
+DamageMultipliers styleDamageMultipliers(Style a, Style b, bool eko);
+
+// Landed punches: the first 3 POW are power punches, the next 3 POW rights, the rest jabs.
+// The stun penalty acts on them besides the hit fractions.
+struct LandedPunches {
+  long long power = 0, rights = 0, jabs = 0;
+};
+LandedPunches landedPunches(const Tactics& t, double penalty, double hit, double jabHit);
+long long punchesThrown(const Tactics& t, double penalty);
+// Points of punches under the standard and professional rules.
+inline long long punchPoints(long long power, long long rights, long long jabs) {
+  return 4 * power + 2 * jabs + 3 * rights;
+}
+
+// "More than 10 %" in whole numbers, so an exact 10 % lead is never enough.
+inline bool leadsByMoreThanTenth(long long a, long long b) { return 10 * a > 11 * b; }
+
 // ---- The round ---------------------------------------------------------------------
 struct RoundInput {
   Fighter fighterA, fighterB;

@@ -15,7 +15,7 @@ int points(const SideResult& s, Rules rules) {
   switch (rules) {
     case Rules::Standard:
     case Rules::Professional:
-      return 4 * s.powerLanded + 2 * s.jabsLanded + 3 * s.rightsLanded;
+      return static_cast<int>(punchPoints(s.powerLanded, s.rightsLanded, s.jabsLanded));
     case Rules::Amateur:
     case Rules::EKO:
       return s.powerLanded + s.jabsLanded + s.rightsLanded;
@@ -65,9 +65,7 @@ void decideAmateur(double rA, double rB, Decision& d) {
   }
 }
 
-// "More than 10 %" and "more than 20 %" leads are decided exactly in integers, so an exact
-// 10 % (20 %) lead is never enough.
-bool leadsByTenth(int64_t a, int64_t b) { return 10 * a > 11 * b; }
+// A "more than 20 %" better hit rate, decided exactly in integers like the 10 % lead.
 bool moreAccurate(const SideResult& x, const SideResult& y) {
   return 5 * int64_t{x.landed} * y.thrown > 6 * int64_t{y.landed} * x.thrown;
 }
@@ -75,13 +73,13 @@ bool moreAccurate(const SideResult& x, const SideResult& y) {
 void decideOnPoints(const RoundResult& r, Decision& d) {
   const int64_t ppA = int64_t{d.pointsA} + r.A.powerLanded;
   const int64_t ppB = int64_t{d.pointsB} + r.B.powerLanded;
-  if (leadsByTenth(d.pointsA, d.pointsB)) {
+  if (leadsByMoreThanTenth(d.pointsA, d.pointsB)) {
     set(d, {"Fighter A wins round 10-9", 1, 1, 0});
-  } else if (leadsByTenth(d.pointsB, d.pointsA)) {
+  } else if (leadsByMoreThanTenth(d.pointsB, d.pointsA)) {
     set(d, {"Fighter B wins round 10-9", -1, 0, 1});
-  } else if (leadsByTenth(ppA, ppB)) {
+  } else if (leadsByMoreThanTenth(ppA, ppB)) {
     set(d, {"Fighter A wins round 10-9, with power punching", 1, 0, 0});
-  } else if (leadsByTenth(ppB, ppA)) {
+  } else if (leadsByMoreThanTenth(ppB, ppA)) {
     set(d, {"Fighter B wins round 10-9, with power punching", -1, 0, 0});
   } else if (moreAccurate(r.A, r.B)) {
     set(d, {"Fighter A wins round 10-9, with more accuracy", 1, 0, 0});

@@ -59,15 +59,12 @@ double cuts(double rawOpp, const Fighter& f, Target oppTarget) {
   return c;
 }
 
-// The first 3 POW punches are power punches, the next 3 POW rights, the rest jabs.
 void countPunches(const Tactics& effT, double p, double h, double j, SideResult& out) {
-  const double P = effT.power;
-  const long long n = roundHalfEven(9 * Ext(effT.aggression));
-  out.powerLanded = static_cast<int>(roundHalfEven(std::min(Ext(n), 3 * Ext(P)) * p * h));
-  out.rightsLanded =
-      static_cast<int>(roundHalfEven(std::min(std::max(n - 3 * Ext(P), 0.0L), 3 * Ext(P)) * p * h));
-  out.jabsLanded = static_cast<int>(roundHalfEven(std::max(n - 6 * Ext(P), 0.0L) * p * j));
-  out.thrown = static_cast<int>(roundHalfEven(Ext(n) * p));
+  const LandedPunches landed = landedPunches(effT, p, h, j);
+  out.powerLanded = static_cast<int>(landed.power);
+  out.rightsLanded = static_cast<int>(landed.rights);
+  out.jabsLanded = static_cast<int>(landed.jabs);
+  out.thrown = static_cast<int>(punchesThrown(effT, p));
   out.landed = out.powerLanded + out.jabsLanded + out.rightsLanded;
   out.hitPct = Ext(out.landed) / out.thrown * 100;
 }
@@ -135,32 +132,14 @@ RoundResult computeRound(const RoundInput& in) {
     applyStyleEffects(B, A, effB, effA, TB, TA, effTB, effTA);
   }
 
-  // Height: only the taller fighter gains.
-  const double hA = std::max((Ext(effA.height) - effB.height) / 2, 0.0L);
-  effA.speed = Ext(effA.speed) + hA;
-  effA.agility = Ext(effA.agility) + hA;
-  const double hB = std::max((Ext(effB.height) - effA.height) / 2, 0.0L);
-  effB.speed = Ext(effB.speed) + hB;
-  effB.agility = Ext(effB.agility) + hB;
+  applyHeightStep(effA, effB);
 
-  // Damage multipliers and style fatigue.
-  double mA = 1, mB = 1, fA = 0, fB = 0;
-  if (eko) {
-    if (effTA.style == Style::Ring) mA = Ext(mA) * 0.85L;
-    if (effTB.style == Style::Ring) mB = Ext(mB) * 0.85L;
-  } else {
+  // Damage multipliers and the feint's fatigue point.
+  const DamageMultipliers m = styleDamageMultipliers(effTA.style, effTB.style, eko);
+  double mA = m.a, mB = m.b, fA = 0, fB = 0;
+  if (!eko) {
     if (effTA.style == Style::Feint) fA = Ext(fA) + 1;
     if (effTB.style == Style::Feint) fB = Ext(fB) + 1;
-    if (effTA.style == Style::Inside) mB = Ext(mB) * 1.1L;
-    if (effTB.style == Style::Inside) mA = Ext(mA) * 1.1L;
-  }
-  if (effTA.style == Style::Allout) {
-    mA = Ext(mA) * 2;
-    mB = Ext(mB) * 4;
-  }
-  if (effTB.style == Style::Allout) {
-    mB = Ext(mB) * 2;
-    mA = Ext(mA) * 4;
   }
 
   // The weight bonus moves from the base record to the effective one.
@@ -169,9 +148,8 @@ RoundResult computeRound(const RoundInput& in) {
     heavierEff->strength = heavierEff->strength + 2 * Ext(bonus);
   }
 
-  // Effective agility never falls below 1, so no formula divides by zero agility.
-  effA.agility = std::max(effA.agility, 1.0);
-  effB.agility = std::max(effB.agility, 1.0);
+  applyAgilityFloor(effA);
+  applyAgilityFloor(effB);
 
   // Deltas shown beside the inputs.
   const auto deltas = [](const Fighter& base, const Fighter& eff, const Tactics& t,
@@ -294,6 +272,49 @@ RoundResult computeRound(const RoundInput& in) {
   res.preparedA = A;
   res.preparedB = B;
   return res;
+}
+
+void applyHeightStep(Fighter& a, Fighter& b) {
+  const double gainA = std::max((Ext(a.height) - b.height) / 2, 0.0L);
+  a.speed = Ext(a.speed) + gainA;
+  a.agility = Ext(a.agility) + gainA;
+  const double gainB = std::max((Ext(b.height) - a.height) / 2, 0.0L);
+  b.speed = Ext(b.speed) + gainB;
+  b.agility = Ext(b.agility) + gainB;
+}
+
+void applyAgilityFloor(Fighter& f) { f.agility = std::max(f.agility, 1.0); }
+
+DamageMultipliers styleDamageMultipliers(Style a, Style b, bool eko) {
+  DamageMultipliers m;
+  if (eko) {
+    if (a == Style::Ring) m.a = Ext(m.a) * 0.85L;
+    if (b == Style::Ring) m.b = Ext(m.b) * 0.85L;
+  } else {
+    if (a == Style::Inside) m.b = Ext(m.b) * 1.1L;
+    if (b == Style::Inside) m.a = Ext(m.a) * 1.1L;
+  }
+  if (a == Style::Allout) {
+    m.a = Ext(m.a) * 2;
+    m.b = Ext(m.b) * 4;
+  }
+  if (b == Style::Allout) {
+    m.b = Ext(m.b) * 2;
+    m.a = Ext(m.a) * 4;
+  }
+  return m;
+}
+
+LandedPunches landedPunches(const Tactics& t, double penalty, double hit, double jabHit) {
+  const long long n = roundHalfEven(9 * Ext(t.aggression));
+  const Ext third = 3 * Ext(t.power);
+  return {roundHalfEven(std::min(Ext(n), third) * penalty * hit),
+          roundHalfEven(std::min(std::max(n - third, 0.0L), third) * penalty * hit),
+          roundHalfEven(std::max(n - 6 * Ext(t.power), 0.0L) * penalty * jabHit)};
+}
+
+long long punchesThrown(const Tactics& t, double penalty) {
+  return roundHalfEven(Ext(roundHalfEven(9 * Ext(t.aggression))) * penalty);
 }
 
 TargetFactors targetFactors(Target target, double cuts) {

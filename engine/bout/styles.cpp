@@ -5,9 +5,15 @@
 
 #include "engine/bout/bout.h"
 
-void applyStyleEffects(const Fighter& ownBase, const Fighter& oppBase, Fighter& ownEff,
-                       Fighter& oppEff, const Tactics& ownT, const Tactics& oppT,
-                       Tactics& ownEffT, const Tactics& oppEffT) {
+namespace {
+
+// Half a difference plus one, at least one: the gain of ring, clinch, feint and inside.
+Ext halfPlusOne(Ext d) { return std::max(d / 2 + 1, 1.0L); }
+
+// EKO keeps the styles but changes several of their numbers.
+void applyStyle(bool eko, const Fighter& ownBase, const Fighter& oppBase, Fighter& ownEff,
+                Fighter& oppEff, const Tactics& ownT, const Tactics& oppT, Tactics& ownEffT,
+                const Tactics& oppEffT) {
   const Ext dSTR = Ext(ownBase.strength) - oppBase.strength;
   const Ext dSPD = Ext(ownBase.speed) - oppBase.speed;
   const Ext dAGL = Ext(ownBase.agility) - oppBase.agility;
@@ -15,70 +21,23 @@ void applyStyleEffects(const Fighter& ownBase, const Fighter& oppBase, Fighter& 
   const double oppAgility = oppBase.agility;
   switch (ownT.style) {
     case Style::Ring:
-      ownEff.agility = ownEff.agility + std::max(dAGL / 2 + 1, 1.0L);
+      ownEff.agility = ownEff.agility + halfPlusOne(dAGL);
       break;
-    case Style::Ropes:
+    case Style::Ropes: {
       ownEff.agility = Ext(ownEff.agility) - 1;
       // Against an agility below 8 the minimum is negative: the opponent gains 8 - AGL.
-      oppEff.agility = oppEff.agility - std::min(std::max(dAGL / 3 * 2, 0.0L), Ext(oppAgility) - 8);
-      break;
-    case Style::Counter: {
-      ownEff.strength = Ext(ownEff.strength) + 1;
-      const double x = (dSPD + dHGT) / 3;
-      ownEff.agility = Ext(ownEff.agility) + x;
-      oppEff.agility = oppEff.agility - std::min(Ext(x), 0.5L * oppAgility);
-      ownEffT.aggression = ownEffT.aggression - 0.15L * ownT.aggression;
+      const Ext taken = eko ? dAGL / 2 : dAGL / 3 * 2;
+      oppEff.agility = oppEff.agility - std::min(std::max(taken, 0.0L), Ext(oppAgility) - 8);
       break;
     }
-    case Style::Clinch: {
-      ownEff.agility = ownEff.agility + std::max(dSTR / 2 + 1, 1.0L);
-      const double d = ownEffT.aggression - std::max(ownEffT.aggression - 0.15L * oppT.aggression, 1.0L);
-      ownEffT.rest = Ext(ownEffT.rest) + d;
-      if (oppEffT.style == Style::Clinch) {
-        ownEffT.aggression = std::max(Ext(ownEffT.aggression) - 1, 1.0L);
-      } else {
-        ownEffT.aggression = std::max(ownEffT.aggression - 0.15L * oppT.aggression, 1.0L);
-      }
-      break;
-    }
-    case Style::Feint:
-      ownEff.speed = ownEff.speed + std::max(dSPD / 2 + 1, 1.0L);
-      break;
-    case Style::Inside:
-      ownEff.strength = ownEff.strength + std::max(dSTR / 2 + 1, 1.0L);
-      break;
-    case Style::Outside:
-      ownEff.height = ownEff.height + std::max(dHGT / 2, 0.0L);
-      ownEffT.power = ownEffT.power - 0.15L * ownT.power;
-      ownEff.speed = Ext(ownEff.speed) + 0.5L;
-      ownEff.agility = Ext(ownEff.agility) + 0.5L;
-      break;
-    default:  // straight, allout, no style
-      break;
-  }
-}
-
-void applyStyleEffectsEko(const Fighter& ownBase, const Fighter& oppBase, Fighter& ownEff,
-                          Fighter& oppEff, const Tactics& ownT, const Tactics& oppT,
-                          Tactics& ownEffT, const Tactics& oppEffT) {
-  const Ext dSTR = Ext(ownBase.strength) - oppBase.strength;
-  const Ext dSPD = Ext(ownBase.speed) - oppBase.speed;
-  const Ext dAGL = Ext(ownBase.agility) - oppBase.agility;
-  const Ext dHGT = Ext(ownBase.height) - oppBase.height;
-  const double oppAgility = oppBase.agility;
-  switch (ownT.style) {
-    case Style::Ring:
-      ownEff.agility = ownEff.agility + std::max(dAGL / 2 + 1, 1.0L);
-      break;
-    case Style::Ropes:
-      ownEff.agility = Ext(ownEff.agility) - 1;
-      oppEff.agility = oppEff.agility - std::min(std::max(dAGL / 2, 0.0L), Ext(oppAgility) - 8);
-      break;
     case Style::Counter: {
-      const double x = dSPD / 4;
+      if (!eko) ownEff.strength = Ext(ownEff.strength) + 1;
+      const double x = eko ? dSPD / 4 : (dSPD + dHGT) / 3;
       ownEff.agility = Ext(ownEff.agility) + x;
       oppEff.agility = oppEff.agility - std::min(Ext(x), 0.5L * oppAgility);
-      if (oppEffT.style == Style::Counter) {
+      if (!eko) {
+        ownEffT.aggression = ownEffT.aggression - 0.15L * ownT.aggression;
+      } else if (oppEffT.style == Style::Counter) {
         ownEffT.aggression = Ext(ownEffT.aggression) - 1;
       } else if (ownT.aggression > oppT.aggression) {
         ownEffT.aggression = Ext(oppT.aggression) - 1;
@@ -86,31 +45,59 @@ void applyStyleEffectsEko(const Fighter& ownBase, const Fighter& oppBase, Fighte
       break;
     }
     case Style::Clinch:
-      ownEff.agility = ownEff.agility + std::max(dSTR / 2 + 1, 1.0L);
-      if (oppEffT.style == Style::Clinch) {
-        ownEffT.aggression = Ext(ownEffT.aggression) - 1;
+      ownEff.agility = ownEff.agility + halfPlusOne(dSTR);
+      if (!eko) {
+        const double d =
+            ownEffT.aggression - std::max(ownEffT.aggression - 0.15L * oppT.aggression, 1.0L);
+        ownEffT.rest = Ext(ownEffT.rest) + d;
+        if (oppEffT.style == Style::Clinch) {
+          ownEffT.aggression = std::max(Ext(ownEffT.aggression) - 1, 1.0L);
+        } else {
+          ownEffT.aggression = std::max(ownEffT.aggression - 0.15L * oppT.aggression, 1.0L);
+        }
       } else {
-        ownEffT.aggression = std::max(ownEffT.aggression - 0.2L * oppT.aggression, 1.0L);
+        if (oppEffT.style == Style::Clinch) {
+          ownEffT.aggression = Ext(ownEffT.aggression) - 1;
+        } else {
+          ownEffT.aggression = std::max(ownEffT.aggression - 0.2L * oppT.aggression, 1.0L);
+        }
+        // Under EKO the rest is computed from the lowered aggression.
+        ownEffT.rest = ownEffT.rest + (ownEffT.aggression -
+                                       std::max(ownEffT.aggression - 0.2L * oppT.aggression, 1.0L));
       }
-      // Unlike the other rules, the rest is computed from the lowered aggression.
-      ownEffT.rest = ownEffT.rest + (ownEffT.aggression - std::max(ownEffT.aggression - 0.2L * oppT.aggression, 1.0L));
       break;
     case Style::Feint:
-      ownEff.speed = ownEff.speed + std::max(dSPD / 2 + 1, 1.0L);
-      ownEffT.aggression = std::max(Ext(ownEffT.aggression) - 1, 1.0L);
+      ownEff.speed = ownEff.speed + halfPlusOne(dSPD);
+      if (eko) ownEffT.aggression = std::max(Ext(ownEffT.aggression) - 1, 1.0L);
       break;
     case Style::Inside:
-      ownEff.strength = ownEff.strength + std::max(dSTR / 2 + 1, 1.0L);
-      ownEff.agility = std::max(ownEff.agility - 0.1L * ownBase.agility, 1.0L);
+      ownEff.strength = ownEff.strength + halfPlusOne(dSTR);
+      if (eko) ownEff.agility = std::max(ownEff.agility - 0.1L * ownBase.agility, 1.0L);
       break;
-    case Style::Outside:
+    case Style::Outside: {
       ownEff.height = ownEff.height + std::max(dHGT / 2, 0.0L);
-      ownEffT.power = ownEffT.power - 0.2L * ownT.power;
-      ownEff.speed = Ext(ownEff.speed) + 1;
-      ownEff.agility = Ext(ownEff.agility) + 1;
+      ownEffT.power = ownEffT.power - (eko ? 0.2L : 0.15L) * ownT.power;
+      const Ext gain = eko ? 1 : 0.5L;
+      ownEff.speed = Ext(ownEff.speed) + gain;
+      ownEff.agility = Ext(ownEff.agility) + gain;
       break;
-    default:
+    }
+    default:  // straight, allout, no style
       break;
   }
-  ownEffT.aggression = std::max(ownEffT.aggression, 1.0);
+  if (eko) ownEffT.aggression = std::max(ownEffT.aggression, 1.0);
+}
+
+}  // namespace
+
+void applyStyleEffects(const Fighter& ownBase, const Fighter& oppBase, Fighter& ownEff,
+                       Fighter& oppEff, const Tactics& ownT, const Tactics& oppT,
+                       Tactics& ownEffT, const Tactics& oppEffT) {
+  applyStyle(false, ownBase, oppBase, ownEff, oppEff, ownT, oppT, ownEffT, oppEffT);
+}
+
+void applyStyleEffectsEko(const Fighter& ownBase, const Fighter& oppBase, Fighter& ownEff,
+                          Fighter& oppEff, const Tactics& ownT, const Tactics& oppT,
+                          Tactics& ownEffT, const Tactics& oppEffT) {
+  applyStyle(true, ownBase, oppBase, ownEff, oppEff, ownT, oppT, ownEffT, oppEffT);
 }
