@@ -21,9 +21,7 @@ struct Program::Links : AdvisorInputs, FighterSides, ScoutedFields, Scorecard {
 
   MainWindow& main() { return program.mainWindow(); }
   DecisionCaptureWindow& card() { return program.decisionCapture(); }
-  MainContext context() {
-    return {program.app, program.session, main(), *program.recalculation_};
-  }
+  MainContext context() { return {program.app, program.session, main(), *program.recalculation_}; }
 
   // AdvisorInputs
   Fighter fighter(int side) override { return main().side(side).readFighter(); }
@@ -149,8 +147,13 @@ void Program::connectMenu() {
   };
   auto archive = [this, &a](auto command) {
     return [this, command, &a] {
-      ArchiveContext c{app,       session,         *archive_, *archiveWindow_,
-                       *links_,   *a.addFighterAToArchive, *a.addFighterBToArchive};
+      ArchiveContext c{app,
+                       session,
+                       *archive_,
+                       *archiveWindow_,
+                       *links_,
+                       *a.addFighterAToArchive,
+                       *a.addFighterBToArchive};
       command(c);
     };
   };
@@ -161,17 +164,15 @@ void Program::connectMenu() {
   a.loadFighterB->onClick = mainSide(loadFighter, 2);
   a.newArchive->onClick = archive([](ArchiveContext& c) { newArchive(c); });
   a.loadArchive->onClick = archive([](ArchiveContext& c) { loadArchive(c); });
-  a.addFighterAToArchive->onClick =
-      archive([](ArchiveContext& c) { addFighterToArchive(c, 1); });
-  a.addFighterBToArchive->onClick =
-      archive([](ArchiveContext& c) { addFighterToArchive(c, 2); });
+  a.addFighterAToArchive->onClick = archive([](ArchiveContext& c) { addFighterToArchive(c, 1); });
+  a.addFighterBToArchive->onClick = archive([](ArchiveContext& c) { addFighterToArchive(c, 2); });
   a.swapFighters->onClick = main(swapFighters);
   a.analyseFighterA->onClick = mainSide(analyseFighter, 1);
   a.analyseFighterB->onClick = mainSide(analyseFighter, 2);
   a.transparency->onClick = [this] {
     MainContext c = links_->context();
-    toggleTransparency(c, {decisionCapture_.get(), advisor_.get(), kpScouter_.get(),
-                           roundScouter_.get()});
+    toggleTransparency(
+        c, {decisionCapture_.get(), advisor_.get(), kpScouter_.get(), roundScouter_.get()});
   };
   a.loadBackground->onClick = main(chooseBackground);
   a.setDefaultBackground->onClick = main(setDefaultBackground);

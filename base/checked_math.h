@@ -4,8 +4,8 @@
 #include "base/errors.h"
 #include "base/numbers.h"
 
-// Arithmetic that reports what the FPU would trap on instead of carrying an infinity or a
-// NaN into a shown result.
+// Arithmetic that reports a division by zero, an invalid operation or an overflow as the
+// program's FloatError instead of carrying an infinity or a NaN into a shown result.
 
 // 0 / 0 is an invalid operation; any other division by zero is a division by zero.
 inline Ext checkedDiv(Ext a, Ext b) {

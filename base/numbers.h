@@ -37,7 +37,8 @@ inline std::string fixed(int p, int d, double v) {
 std::string general(long double v);
 inline std::string general(double v) { return general(static_cast<long double>(v)); }
 
-// The double that a value shows as under fixed(p, d) (roundFixed4 = fixed(4, 1), roundFixed3 = fixed(3, 1)).
+// The double that a value shows as under fixed(p, d) (roundFixed4 = fixed(4, 1), roundFixed3 =
+// fixed(3, 1)).
 double roundFixed(int p, int d, long double v);
 inline double roundFixed4(long double v) { return roundFixed(4, 1, v); }
 inline double roundFixed3(long double v) { return roundFixed(3, 1, v); }

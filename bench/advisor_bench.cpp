@@ -3,10 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include "app/advisor/advisor_window.h"
-#include "engine/advisor/search.h"
 #include "app/main/main_window.h"
 #include "app/main/recalculation.h"
 #include "app/program.h"
+#include "engine/advisor/search.h"
 #include "ui/headless/headless_platform.h"
 
 namespace {

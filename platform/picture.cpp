@@ -56,8 +56,8 @@ bool tooLarge(long long w, long long h, long long maxPixels) {
 
 // Decodes into *out. A separate function keeps the objects that outlive setjmp's return
 // behind pointers, as longjmp requires.
-bool decodeJpegInto(const unsigned char* data, std::size_t size, long long maxPixels, DecodedPicture* out,
-                    char* message) {
+bool decodeJpegInto(const unsigned char* data, std::size_t size, long long maxPixels,
+                    DecodedPicture* out, char* message) {
   jpeg_decompress_struct cinfo;
   JpegErrors errors;
   cinfo.err = jpeg_std_error(&errors.pub);
@@ -132,7 +132,8 @@ bool bitmapCutShort(const unsigned char* d, std::size_t size) {
   long long width, height;
   std::uint32_t bits, compression = 0;
   if (header == 12) {
-    width = littleEndian(d + 18, 2), height = littleEndian(d + 20, 2), bits = littleEndian(d + 24, 2);
+    width = littleEndian(d + 18, 2), height = littleEndian(d + 20, 2),
+    bits = littleEndian(d + 24, 2);
   } else if (header >= 40 && size >= 34) {
     width = static_cast<std::int32_t>(littleEndian(d + 18, 4));
     height = static_cast<std::int32_t>(littleEndian(d + 22, 4));
@@ -149,7 +150,7 @@ bool bitmapCutShort(const unsigned char* d, std::size_t size) {
 }
 
 DecodedPicture decodeWithQt(const unsigned char* data, std::size_t size, const QByteArray& format,
-                     long long maxPixels) {
+                            long long maxPixels) {
   DecodedPicture pic;
   if (format == "bmp" && bitmapCutShort(data, size)) {
     pic.error = "Bitmap data ends early";
@@ -257,8 +258,8 @@ DecodedPicture decodeJpeg(const unsigned char* data, std::size_t size, long long
   return pic;
 }
 
-DecodedPicture decodePicture(const unsigned char* data, std::size_t size, std::string_view extension,
-                      long long maxPixels) {
+DecodedPicture decodePicture(const unsigned char* data, std::size_t size,
+                             std::string_view extension, long long maxPixels) {
   const std::string ext = lower(extension);
   if (ext == ".jpg" || ext == ".jpeg") return decodeJpeg(data, size, maxPixels);
   const QByteArray format = QByteArray::fromStdString(ext.size() > 1 ? ext.substr(1) : "");

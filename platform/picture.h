@@ -28,12 +28,12 @@ constexpr std::size_t kMaxPictureFileSize = 256u * 1024 * 1024;
 DecodedPicture loadPicture(const std::string& path);
 
 // The same for a picture's bytes; `extension` as in a file name (".jpg").
-DecodedPicture decodePicture(const unsigned char* data, std::size_t size, std::string_view extension,
-                      long long maxPixels = kMaxPicturePixels);
+DecodedPicture decodePicture(const unsigned char* data, std::size_t size,
+                             std::string_view extension, long long maxPixels = kMaxPicturePixels);
 
 // JPEG through libjpeg. Errors return; corrupt-data warnings (a truncated file) are errors.
 DecodedPicture decodeJpeg(const unsigned char* data, std::size_t size,
-                   long long maxPixels = kMaxPicturePixels);
+                          long long maxPixels = kMaxPicturePixels);
 
 // The platforms' picture loader: loadPicture into the window layer's picture.
 bool loadPictureFile(const std::string& path, ui::Picture& out, std::string& error);

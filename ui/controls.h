@@ -116,6 +116,11 @@ class Edit : public Control {
 class ComboBox : public Control {
  public:
   ComboBox(Form* owner, std::string name, Rect geometry, std::vector<std::string> items);
+  // The items from a table of texts (std::array<const char*, N>).
+  template <class Texts>
+  ComboBox(Form* owner, std::string name, Rect geometry, const Texts& texts)
+      : ComboBox(owner, std::move(name), geometry,
+                 std::vector<std::string>(std::begin(texts), std::end(texts))) {}
   const std::vector<std::string>& items() const { return items_; }
   int itemIndex() const { return index_; }
   void setItemIndex(int i);  // -1 = no selection; no event

@@ -26,6 +26,25 @@ struct FileDialogOptions {
   bool fileMustExist = false;    // open: only existing files
   bool pathMustExist = false;
   bool hideReadOnly = false;
+
+  // A save dialog that asks before replacing a file and before creating one.
+  static FileDialogOptions forSave(std::string title, std::string filter, std::string folder) {
+    FileDialogOptions o;
+    o.title = std::move(title);
+    o.filter = std::move(filter);
+    o.initialFolder = std::move(folder);
+    o.overwritePrompt = o.createPrompt = o.hideReadOnly = true;
+    return o;
+  }
+  // An open dialog for files that exist.
+  static FileDialogOptions forOpen(std::string title, std::string filter, std::string folder) {
+    FileDialogOptions o;
+    o.title = std::move(title);
+    o.filter = std::move(filter);
+    o.initialFolder = std::move(folder);
+    o.fileMustExist = o.pathMustExist = o.hideReadOnly = true;
+    return o;
+  }
 };
 
 // The one interface to the outside: dialogs, the message box, pictures, the current folder.

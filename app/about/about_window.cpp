@@ -18,6 +18,6 @@ AboutWindow::AboutWindow(ui::Application& app)
   text.font.pointSize = 9;
   text.parentFont = false;
   text.setLines({"", kApplicationTitle, "", "Works out a Pugnet round before it is fought:",
-                  "fatigue, damage, stun, cuts, punches and the decision.", "",
-                  "Made by Varnel for the players", "of the Pugnet league."});
+                 "fatigue, damage, stun, cuts, punches and the decision.", "",
+                 "Made by Varnel for the players", "of the Pugnet league."});
 }

@@ -15,13 +15,25 @@ struct RowLayout {
 constexpr RowLayout kRowLayout[AdvisorWindow::kRows] = {
     {48, 108, 136, "Most APs gained from:", {{"Label2", "lbl1"}, {"Label9", "lbla"}}},
     {64, 76, 104, "Most AGL from:", {{"Label3", "lbl2"}, {"Label10", "lblb"}}},
-    {80, 229, 257, "Most efficient tactic (against their current tactic):",
+    {80,
+     229,
+     257,
+     "Most efficient tactic (against their current tactic):",
      {{"Label4", "lbl3"}, {"Label11", "lblc"}}},
-    {96, 300, 328, "Most efficient round winning tactic (against their current tactic):",
+    {96,
+     300,
+     328,
+     "Most efficient round winning tactic (against their current tactic):",
      {{"Label5", "lbl4"}, {"Label12", "lbld"}}},
-    {112, 228, 256, "Minimum tactic that can KO 1/1/18 (most AGL):",
+    {112,
+     228,
+     256,
+     "Minimum tactic that can KO 1/1/18 (most AGL):",
      {{"Label7", "lbl6"}, {"Label14", "lblf"}}},
-    {128, 300, 328, "Most aggressive tactic that can KO their most stun efficient line:",
+    {128,
+     300,
+     328,
+     "Most aggressive tactic that can KO their most stun efficient line:",
      {{"Label6", "lbl5"}, {"Label13", "lble"}}},
 };
 
@@ -89,7 +101,8 @@ void AdvisorWindow::run(const Fighter& advised, const Fighter& opponent, int sid
   }
   const std::array<std::string, kResults> texts = adviceTexts(advice);
   Block& b = block(side);
-  for (int i = 0; i < kResults; ++i) b.rows[static_cast<std::size_t>(i)].result.setCaption(texts[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < kResults; ++i)
+    b.rows[static_cast<std::size_t>(i)].result.setCaption(texts[static_cast<std::size_t>(i)]);
 }
 
 void AdvisorWindow::showAndRun() {

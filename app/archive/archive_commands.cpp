@@ -14,15 +14,6 @@ namespace {
 // A file beyond this is refused rather than read whole into memory (8 million entries).
 constexpr std::uint64_t kMaxArchiveSize = std::uint64_t{1} << 30;
 
-ui::FileDialogOptions archiveDialog(ArchiveContext& c, const char* title) {
-  ui::FileDialogOptions options;
-  options.title = title;
-  options.filter = kArchiveFilter;
-  options.initialFolder = c.session.lastFolder;
-  options.hideReadOnly = true;
-  return options;
-}
-
 void closeArchive(ArchiveContext& c) {
   c.archive.close();
   c.window.clearEntries();
@@ -40,9 +31,8 @@ void archiveOpened(ArchiveContext& c, const std::string& name, std::vector<Archi
 }  // namespace
 
 void newArchive(ArchiveContext& c) {
-  ui::FileDialogOptions options = archiveDialog(c, "New Fighter Archive");
-  options.overwritePrompt = true;
-  options.createPrompt = true;
+  const auto options =
+      ui::FileDialogOptions::forSave("New Fighter Archive", kArchiveFilter, c.session.lastFolder);
   std::string chosen;
   if (!c.app.platform().saveDialog(options, chosen)) return;
   const std::string name = changeExtension(chosen, kArchiveExtension);
@@ -56,9 +46,8 @@ void newArchive(ArchiveContext& c) {
 }
 
 void loadArchive(ArchiveContext& c) {
-  ui::FileDialogOptions options = archiveDialog(c, "Open Fighter Archive");
-  options.fileMustExist = true;
-  options.pathMustExist = true;
+  const auto options =
+      ui::FileDialogOptions::forOpen("Open Fighter Archive", kArchiveFilter, c.session.lastFolder);
   std::string name;
   if (!c.app.platform().openDialog(options, name)) return;
   c.session.lastFolder = folderOf(name);

@@ -40,5 +40,6 @@ void ArchiveWindow::showAddedEntry() {
 void ArchiveWindow::onLoad() {
   const int i = names.itemIndex();
   if (i < 0 || i >= static_cast<int>(archive_.entries().size())) return;
-  sides_.putFighter(intoA.checked() ? 1 : 2, archive_.entries()[static_cast<std::size_t>(i)].fighter);
+  sides_.putFighter(intoA.checked() ? 1 : 2,
+                    archive_.entries()[static_cast<std::size_t>(i)].fighter);
 }

@@ -8,8 +8,6 @@
 
 namespace {
 
-std::vector<std::string> items(const auto& names) { return {names.begin(), names.end()}; }
-
 ui::Rect captionAt(int x, int y, int w) { return {x, y + 4, w, 13}; }
 ui::Rect field(int x, int y, int w = 40) { return {x, y, w, 21}; }
 
@@ -28,9 +26,9 @@ KpScouterWindow::KpScouterWindow(ui::Application& app)
       aggression(this, "txtagg", field(kLeft + 80, kRow), "4.0"),
       power(this, "txtpow", field(kLeft + 80, kRow + kStep), "8.0"),
       target(this, "cmbtarget1", field(kLeft + 64, kRow + 2 * kStep, 100),
-                 items(scout::kScoutTargetNames)),
+             scout::kScoutTargetNames),
       opponentEndurance(this, "cmbend1", field(kLeft + 64, kRow + 3 * kStep, 130),
-              items(scout::kEnduranceDescriptors)),
+                        scout::kEnduranceDescriptors),
       chinLabel(this, "lblchn", captionAt(kRight, kRow, 72), "Your CHN"),
       agilityLabel(this, "lblagl", captionAt(kRight, kRow + kStep, 72), "Your AGL"),
       defenseLabel(this, "lbldef", captionAt(kRight, kRow + 2 * kStep, 72), "Your DEF"),
@@ -39,7 +37,7 @@ KpScouterWindow::KpScouterWindow(ui::Application& app)
       agility(this, "txtagl", field(kRight + 80, kRow + kStep), "15.0"),
       defense(this, "txtdef", field(kRight + 80, kRow + 2 * kStep), "8"),
       ownEndurance(this, "cmbend2", field(kRight + 64, kRow + 3 * kStep, 130),
-              items(scout::kEnduranceDescriptors)),
+                   scout::kEnduranceDescriptors),
       enduranceDamageLabel(this, "lblend", captionAt(kMiddle, kDamageRow, 100), "Endurance Dam"),
       stunDamageLabel(this, "lblstun", captionAt(kMiddle, kDamageRow + kStep, 100), "Stun Dam"),
       speedLabel(this, "lblspd", captionAt(kMiddle, kDamageRow + 2 * kStep, 100), "SPD Guess"),
@@ -48,8 +46,10 @@ KpScouterWindow::KpScouterWindow(ui::Application& app)
       speed(this, "txtspd", field(kMiddle + 112, kDamageRow + 2 * kStep, 48), "15.0"),
       divider(this, "Bevel1", {kLeft, 212, 410, 2}),
       strengthLabel(this, "lblstr", captionAt(kMiddle, kResultRow, 104), "Scouted STR"),
-      strengthPlus3KpLabel(this, "lblstr3kp", captionAt(kMiddle, kResultRow + kStep, 104), "Scouted STR+3KP"),
-      knockoutPowerLabel(this, "lblkp", captionAt(kMiddle, kResultRow + 2 * kStep, 104), "Derived KP"),
+      strengthPlus3KpLabel(this, "lblstr3kp", captionAt(kMiddle, kResultRow + kStep, 104),
+                           "Scouted STR+3KP"),
+      knockoutPowerLabel(this, "lblkp", captionAt(kMiddle, kResultRow + 2 * kStep, 104),
+                         "Derived KP"),
       strength(this, "txtstr", field(kMiddle + 112, kResultRow, 48), "22.0"),
       strengthPlus3Kp(this, "txtstr3kp", field(kMiddle + 112, kResultRow + kStep, 48), "28.0"),
       knockoutPower(this, "txtkp", field(kMiddle + 112, kResultRow + 2 * kStep, 48), "2.0") {
@@ -63,16 +63,19 @@ KpScouterWindow::KpScouterWindow(ui::Application& app)
   stayOnTop = true;
   setAlphaBlendValue(120);
 
-  for (ui::Label* l : {&aggressionLabel, &powerLabel, &targetLabel, &opponentEnduranceLabel, &chinLabel, &agilityLabel, &defenseLabel, &ownEnduranceLabel,
-                       &enduranceDamageLabel, &stunDamageLabel, &speedLabel, &strengthLabel, &strengthPlus3KpLabel, &knockoutPowerLabel}) {
+  for (ui::Label* l :
+       {&aggressionLabel, &powerLabel, &targetLabel, &opponentEnduranceLabel, &chinLabel,
+        &agilityLabel, &defenseLabel, &ownEnduranceLabel, &enduranceDamageLabel, &stunDamageLabel,
+        &speedLabel, &strengthLabel, &strengthPlus3KpLabel, &knockoutPowerLabel}) {
     l->font.bold = true;
     l->font.italic = true;
     l->parentFont = false;
   }
   for (ui::Edit* e : {&aggression, &power, &chin, &agility, &defense, &speed}) e->maxLength = 4;
 
-  ui::Control* order[] = {&aggression, &power,  &target, &opponentEndurance, &chin, &agility,
-                          &defense, &ownEndurance, &enduranceDamage,     &stunDamage, &speed};
+  ui::Control* order[] = {&aggression, &power,   &target,       &opponentEndurance, &chin,
+                          &agility,    &defense, &ownEndurance, &enduranceDamage,   &stunDamage,
+                          &speed};
   int tab = 0;
   for (ui::Control* c : order) c->tabOrder = tab++;
   for (ui::Edit* e : {&strength, &strengthPlus3Kp, &knockoutPower}) {
@@ -84,15 +87,23 @@ KpScouterWindow::KpScouterWindow(ui::Application& app)
     c->setItemIndex(0);
     c->onChange = [this] { onInputChanged(); };
   }
-  for (ui::Edit* e : {&aggression, &power, &chin, &agility, &defense, &enduranceDamage, &stunDamage, &speed})
+  for (ui::Edit* e :
+       {&aggression, &power, &chin, &agility, &defense, &enduranceDamage, &stunDamage, &speed})
     e->onChange = [this] { onInputChanged(); };
 }
 
 void KpScouterWindow::onInputChanged() {
-  const scout::KpScoutInput in{aggression.text(),       power.text(),      chin.text(),
-                               agility.text(),       defense.text(),      enduranceDamage.text(),
-                               stunDamage.text(),      speed.text(),      target.itemIndex(),
-                               opponentEndurance.itemIndex(), ownEndurance.itemIndex()};
+  const scout::KpScoutInput in{aggression.text(),
+                               power.text(),
+                               chin.text(),
+                               agility.text(),
+                               defense.text(),
+                               enduranceDamage.text(),
+                               stunDamage.text(),
+                               speed.text(),
+                               target.itemIndex(),
+                               opponentEndurance.itemIndex(),
+                               ownEndurance.itemIndex()};
   const auto r = scout::scoutKp(in);
   if (!r) return;
   strength.setText(r->str);

@@ -59,13 +59,9 @@ void loadDefaultBackground(MainContext& c) {
 }
 
 void chooseBackground(MainContext& c) {
-  ui::FileDialogOptions options;
-  options.title = "Open Background";
-  options.filter = "Jpeg (*.jpg)|*.jpg|Bitmap (*.bmp)|*.bmp|All Files (*.*)|*.*";
-  options.initialFolder = c.session.lastFolder;
-  options.fileMustExist = true;
-  options.pathMustExist = true;
-  options.hideReadOnly = true;
+  const auto options = ui::FileDialogOptions::forOpen(
+      "Open Background", "Jpeg (*.jpg)|*.jpg|Bitmap (*.bmp)|*.bmp|All Files (*.*)|*.*",
+      c.session.lastFolder);
   std::string name;
   if (!c.app.platform().pictureDialog(options, name)) return;
   // Named before it is loaded: a picture that fails to load can still be made the default.

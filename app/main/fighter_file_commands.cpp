@@ -17,13 +17,8 @@ std::string sideLetter(int side) { return side == 1 ? "A" : "B"; }
 }  // namespace
 
 void saveFighter(MainContext& c, int side) {
-  ui::FileDialogOptions options;
-  options.title = "Save Fighter " + sideLetter(side);
-  options.filter = kFighterFilter;
-  options.initialFolder = c.session.lastFolder;
-  options.overwritePrompt = true;
-  options.createPrompt = true;
-  options.hideReadOnly = true;
+  const auto options = ui::FileDialogOptions::forSave("Save Fighter " + sideLetter(side),
+                                                      kFighterFilter, c.session.lastFolder);
   std::string chosen;
   if (!c.app.platform().saveDialog(options, chosen)) return;
   const std::string name = changeExtension(chosen, kFighterExtension);
@@ -37,13 +32,8 @@ void saveFighter(MainContext& c, int side) {
 }
 
 void loadFighter(MainContext& c, int side) {
-  ui::FileDialogOptions options;
-  options.title = "Open Fighter " + sideLetter(side);
-  options.filter = kFighterFilter;
-  options.initialFolder = c.session.lastFolder;
-  options.fileMustExist = true;
-  options.pathMustExist = true;
-  options.hideReadOnly = true;
+  const auto options = ui::FileDialogOptions::forOpen("Open Fighter " + sideLetter(side),
+                                                      kFighterFilter, c.session.lastFolder);
   std::string name;
   if (!c.app.platform().openDialog(options, name)) return;
   c.session.lastFolder = folderOf(name);
@@ -76,7 +66,6 @@ void loadFighter(MainContext& c, int side) {
     if (!error.empty()) c.app.showMessage(error);
   }
 }
-
 
 void fillFighter(MainContext& c, int side, const Fighter& f) {
   // All texts are made first: a stat that cannot be shown changes no field.

@@ -7,8 +7,6 @@
 
 namespace {
 
-std::vector<std::string> items(const auto& names) { return {names.begin(), names.end()}; }
-
 ui::Rect at(int x, int y, int w = 25, int h = 21) { return {x, y, w, h}; }
 
 void showHint(ui::Control& c, const std::string& hint) {
@@ -35,18 +33,15 @@ SideControls::SideControls(ui::Form* f, int s)
       agility(f, "txtagl" + std::to_string(s), at(160 + 200 * (s - 1), 72), "13"),
       conditioning(f, "txtcon" + std::to_string(s), at(160 + 200 * (s - 1), 104), "15"),
       height(f, "txthgt" + std::to_string(s), at(160 + 200 * (s - 1), 136), "5"),
-      cut(f, "cmbcut" + std::to_string(s), at(40 + 200 * (s - 1), 136, 65), items(kCutNames)),
-      build(f, "cmbbuild" + std::to_string(s), at(40 + 200 * (s - 1), 168, 84),
-               items(kBuildNames)),
+      cut(f, "cmbcut" + std::to_string(s), at(40 + 200 * (s - 1), 136, 65), kCutNames),
+      build(f, "cmbbuild" + std::to_string(s), at(40 + 200 * (s - 1), 168, 84), kBuildNames),
       rating(f, "txtrating" + std::to_string(s), at(48 + 200 * (s - 1), 240), "0"),
       status(f, "txtstatus" + std::to_string(s), at(104 + 200 * (s - 1), 240), "0"),
       aggression(f, "txtagg" + std::to_string(s), at(48 + 200 * (s - 1), 304), "6"),
       power(f, "txtpow" + std::to_string(s), at(104 + 200 * (s - 1), 304), "6"),
       defense(f, "txtdef" + std::to_string(s), at(160 + 200 * (s - 1), 304), "8"),
-      style(f, "cmbstyle" + std::to_string(s), at(48 + 200 * (s - 1), 336, 89),
-               items(kStyleNames)),
-      target(f, "cmbtarget" + std::to_string(s), at(48 + 200 * (s - 1), 368, 89),
-                items(kTargetNames)),
+      style(f, "cmbstyle" + std::to_string(s), at(48 + 200 * (s - 1), 336, 89), kStyleNames),
+      target(f, "cmbtarget" + std::to_string(s), at(48 + 200 * (s - 1), 368, 89), kTargetNames),
       endurance(f, "txtend" + std::to_string(s), at(48 + 200 * (s - 1), 400, 41), "100.0"),
       cheat(f, "chkcheat" + std::to_string(s), at(48 + 200 * (s - 1), 424, 65, 17), "Cheat"),
       statTotal(f, "txttotal" + std::to_string(s), at(160 + 200 * (s - 1), 168, 33), "70"),
@@ -55,40 +50,41 @@ SideControls::SideControls(ui::Form* f, int s)
       weightListed(f, "txtwgtnr" + std::to_string(s), at(152 + 200 * (s - 1), 200, 41), "146.1"),
       apLoss(f, "txtaploss" + std::to_string(s), at(160 + 200 * (s - 1), 240, 33), "0"),
       // What B suffers stands in A's column for End Dam, Stun Dam and Stun/Chin.
-      enduranceDamage(f, "txtenddam" + std::to_string(s), at(s == 1 ? kRightColumn : kLeftColumn, 40, 41),
-                "6.9"),
+      enduranceDamage(f, "txtenddam" + std::to_string(s),
+                      at(s == 1 ? kRightColumn : kLeftColumn, 40, 41), "6.9"),
       fatigue(f, "txtfat" + std::to_string(s), at(s == 1 ? kLeftColumn : kRightColumn, 72, 41),
-             "1.5"),
+              "1.5"),
       afterRound(f, "txtaftrnd" + std::to_string(s),
-                at(s == 1 ? kLeftColumn : kRightColumn, 104, 41), "95.0"),
+                 at(s == 1 ? kLeftColumn : kRightColumn, 104, 41), "95.0"),
       stunDamage(f, "txtstundam" + std::to_string(s),
                  at(s == 1 ? kRightColumn : kLeftColumn, 136, 41), "6.9"),
       stunChin(f, "txtstunchin" + std::to_string(s),
-                  at(s == 1 ? kRightColumn : kLeftColumn, 168, 41), "0.69"),
+               at(s == 1 ? kRightColumn : kLeftColumn, 168, 41), "0.69"),
       cuts(f, "txtcuts" + std::to_string(s), at(s == 1 ? kLeftColumn : kRightColumn, 200, 41),
-              "7.0"),
-      damage(f, "txtdamage" + std::to_string(s),
-                at(s == 1 ? kLeftColumn : kRightColumn, 232, 41), "0"),
+           "7.0"),
+      damage(f, "txtdamage" + std::to_string(s), at(s == 1 ? kLeftColumn : kRightColumn, 232, 41),
+             "0"),
       hitPercent(f, "txthitp" + std::to_string(s), at(s == 1 ? kLeftColumn : kRightColumn, 264, 41),
-              "52"),
+                 "52"),
       punches(f, "lblpunches" + std::to_string(s), at(392, s == 1 ? 328 : 344, 220, 13),
-                 "28 of 54 - 8 pp, 12 jabs, 8 rights - 80 points") {
-  ui::Edit* typed[] = {&strength, &speed,    &chin,    &knockoutPower,  &agility, &conditioning,
-                       &height, &rating, &status, &aggression, &power, &defense};
+              "28 of 54 - 8 pp, 12 jabs, 8 rights - 80 points") {
+  ui::Edit* typed[] = {&strength, &speed,  &chin,   &knockoutPower, &agility, &conditioning,
+                       &height,   &rating, &status, &aggression,    &power,   &defense};
   for (ui::Edit* e : typed) e->maxLength = 2;
   endurance.maxLength = 5;
-  for (ui::Edit* e : {&strength, &speed, &agility, &chin, &aggression, &power}) showHint(*e, "0.00");
+  for (ui::Edit* e : {&strength, &speed, &agility, &chin, &aggression, &power})
+    showHint(*e, "0.00");
   showHint(endurance, "150");
 
   // Keyboard order of the inputs: Fighter A's 18, then Fighter B's.
-  ui::Control* order[] = {&strength, &speed, &chin,   &knockoutPower,     &agility,    &conditioning,
-                          &height, &cut, &build, &rating, &status, &aggression,
-                          &power, &defense, &style, &target, &endurance,    &cheat};
+  ui::Control* order[] = {&strength, &speed,   &chin,  &knockoutPower, &agility,   &conditioning,
+                          &height,   &cut,     &build, &rating,        &status,    &aggression,
+                          &power,    &defense, &style, &target,        &endurance, &cheat};
   int tab = (s - 1) * 18;
   for (ui::Control* c : order) c->tabOrder = tab++;
 
-  for (ui::Edit* e : {&statTotal, &weightMax, &weightMin, &weightListed, &apLoss, &enduranceDamage, &fatigue,
-                      &afterRound, &stunDamage, &hitPercent})
+  for (ui::Edit* e : {&statTotal, &weightMax, &weightMin, &weightListed, &apLoss, &enduranceDamage,
+                      &fatigue, &afterRound, &stunDamage, &hitPercent})
     resultField(*e);
   resultField(stunChin, ui::kRed);
   resultField(cuts, ui::kBlue);
@@ -103,8 +99,8 @@ SideControls::SideControls(ui::Form* f, int s)
 }
 
 std::array<ui::Edit*, 12> SideControls::rangeOrder() {
-  return {&strength, &knockoutPower,     &speed,    &agility, &chin, &conditioning,
-          &height, &rating, &status, &aggression, &power, &defense};
+  return {&strength, &knockoutPower, &speed,  &agility,    &chin,  &conditioning,
+          &height,   &rating,        &status, &aggression, &power, &defense};
 }
 
 Fighter SideControls::readFighter() const {

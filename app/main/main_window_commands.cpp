@@ -23,10 +23,10 @@ void swapFighters(MainContext& c) {
   SideControls& a = c.window.sideA;
   SideControls& b = c.window.sideB;
   // Each text change recalculates at once, with the sides half swapped in between.
-  for (auto field : {&SideControls::strength, &SideControls::speed, &SideControls::chin,
-                     &SideControls::knockoutPower, &SideControls::agility,
-                     &SideControls::conditioning, &SideControls::height, &SideControls::rating,
-                     &SideControls::status})
+  for (auto field :
+       {&SideControls::strength, &SideControls::speed, &SideControls::chin,
+        &SideControls::knockoutPower, &SideControls::agility, &SideControls::conditioning,
+        &SideControls::height, &SideControls::rating, &SideControls::status})
     swapTexts(a.*field, b.*field);
   swapSelections(a.cut, b.cut);
   swapSelections(a.build, b.build);
@@ -49,7 +49,8 @@ void selectRules(MainContext& c, ui::MenuItem& chosen) {
     a.rating.setEnabled(false);
     b.rating.setEnabled(false);
   } else {
-    for (ui::Control* ctl : std::initializer_list<ui::Control*>{&a.rating, &b.rating, &a.cut, &b.cut})
+    for (ui::Control* ctl :
+         std::initializer_list<ui::Control*>{&a.rating, &b.rating, &a.cut, &b.cut})
       ctl->setEnabled(true);
   }
   c.recalculation.recalculate();

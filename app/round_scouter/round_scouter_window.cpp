@@ -8,8 +8,6 @@
 
 namespace {
 
-std::vector<std::string> items(const auto& names) { return {names.begin(), names.end()}; }
-
 std::string controlName(const char* name, int side) { return name + std::to_string(side); }
 
 // Fighter A's half starts at the left edge, Fighter B's right of the rating sum.
@@ -57,55 +55,79 @@ ui::Label instruction(ui::Form* f, int i) {
 
 ScoutSideControls::ScoutSideControls(ui::Form* f, int s)
     : side(s),
-      heading(f, controlName("lblfighter", s), {halfLeft(s), 8, 120, 16}, s == 1 ? "Fighter A" : "Fighter B"),
+      heading(f, controlName("lblfighter", s), {halfLeft(s), 8, 120, 16},
+              s == 1 ? "Fighter A" : "Fighter B"),
       styleLabel(f, controlName("lblstyle", s), captionAt(halfLeft(s), kStyleRow, 90), "Style"),
       style(f, controlName("cmbstyle", s), field(halfLeft(s) + kInputColumn, kStyleRow, 90),
-               items(scout::kScoutStyleNames)),
-      landedLabel(f, controlName("lblpl", s), captionAt(halfLeft(s), kPunchRow, 90), "Punches Landed"),
-      thrownLabel(f, controlName("lblpt", s), captionAt(halfLeft(s), kPunchRow + kRowStep, 90), "Punches Thrown"),
-      powerPunchesLabel(f, controlName("lblpp", s), captionAt(halfLeft(s), kPunchRow + 2 * kRowStep, 90), "Power Punches"),
-      jabsLabel(f, controlName("lblj", s), captionAt(halfLeft(s), kPunchRow + 3 * kRowStep, 90), "Jabs"),
+            scout::kScoutStyleNames),
+      landedLabel(f, controlName("lblpl", s), captionAt(halfLeft(s), kPunchRow, 90),
+                  "Punches Landed"),
+      thrownLabel(f, controlName("lblpt", s), captionAt(halfLeft(s), kPunchRow + kRowStep, 90),
+                  "Punches Thrown"),
+      powerPunchesLabel(f, controlName("lblpp", s),
+                        captionAt(halfLeft(s), kPunchRow + 2 * kRowStep, 90), "Power Punches"),
+      jabsLabel(f, controlName("lblj", s), captionAt(halfLeft(s), kPunchRow + 3 * kRowStep, 90),
+                "Jabs"),
       landed(f, controlName("txtpl", s), field(halfLeft(s) + kInputColumn, kPunchRow), "28"),
-      thrown(f, controlName("txtpt", s), field(halfLeft(s) + kInputColumn, kPunchRow + kRowStep), "54"),
-      powerPunches(f, controlName("txtpp", s), field(halfLeft(s) + kInputColumn, kPunchRow + 2 * kRowStep), "8"),
-      jabs(f, controlName("txtj", s), field(halfLeft(s) + kInputColumn, kPunchRow + 3 * kRowStep), "12"),
-      defenseLabel(f, controlName("lbldef", s), captionAt(halfLeft(s) + kSecondLabel, kPunchRow, 32), "DEF"),
-      heightLabel(f, controlName("lblhgt", s), captionAt(halfLeft(s) + kSecondLabel, kPunchRow + kRowStep, 32), "HGT"),
-      agilityLabel(f, controlName("lblagl", s), captionAt(halfLeft(s) + kSecondLabel, kPunchRow + 2 * kRowStep, 32), "AGL"),
+      thrown(f, controlName("txtpt", s), field(halfLeft(s) + kInputColumn, kPunchRow + kRowStep),
+             "54"),
+      powerPunches(f, controlName("txtpp", s),
+                   field(halfLeft(s) + kInputColumn, kPunchRow + 2 * kRowStep), "8"),
+      jabs(f, controlName("txtj", s), field(halfLeft(s) + kInputColumn, kPunchRow + 3 * kRowStep),
+           "12"),
+      defenseLabel(f, controlName("lbldef", s),
+                   captionAt(halfLeft(s) + kSecondLabel, kPunchRow, 32), "DEF"),
+      heightLabel(f, controlName("lblhgt", s),
+                  captionAt(halfLeft(s) + kSecondLabel, kPunchRow + kRowStep, 32), "HGT"),
+      agilityLabel(f, controlName("lblagl", s),
+                   captionAt(halfLeft(s) + kSecondLabel, kPunchRow + 2 * kRowStep, 32), "AGL"),
       defense(f, controlName("txtdef", s), field(halfLeft(s) + kSecondInput, kPunchRow), "8"),
-      height(f, controlName("txthgt", s), field(halfLeft(s) + kSecondInput, kPunchRow + kRowStep), "5"),
-      agility(f, controlName("txtagl", s), field(halfLeft(s) + kSecondInput, kPunchRow + 2 * kRowStep), "12"),
-      enduranceLabel(f, controlName("lblend", s), captionAt(halfLeft(s), kEnduranceRow, 90), "Endurance"),
+      height(f, controlName("txthgt", s), field(halfLeft(s) + kSecondInput, kPunchRow + kRowStep),
+             "5"),
+      agility(f, controlName("txtagl", s),
+              field(halfLeft(s) + kSecondInput, kPunchRow + 2 * kRowStep), "12"),
+      enduranceLabel(f, controlName("lblend", s), captionAt(halfLeft(s), kEnduranceRow, 90),
+                     "Endurance"),
       endurance(f, controlName("cmbend", s), field(halfLeft(s) + kInputColumn, kEnduranceRow, 150),
-             items(scout::kEnduranceDescriptors)),
+                scout::kEnduranceDescriptors),
       targetLabel(f, controlName("lbltarget", s), captionAt(halfLeft(s), kTargetRow, 90), "Target"),
       target(f, controlName("cmbtarget", s), field(halfLeft(s) + kInputColumn, kTargetRow, 100),
-                items(scout::kScoutTargetNames)),
+             scout::kScoutTargetNames),
       aggressionLabel(f, controlName("lblagg", s), captionAt(halfLeft(s), kEstimateRow, 90), "AGG"),
-      powerLabel(f, controlName("lblpow", s), captionAt(halfLeft(s) + kSecondLabel, kEstimateRow, 32), "POW"),
+      powerLabel(f, controlName("lblpow", s),
+                 captionAt(halfLeft(s) + kSecondLabel, kEstimateRow, 32), "POW"),
       speedLabel(f, controlName("lblspd", s), captionAt(halfLeft(s), kSpeedRow, 90), "SPD"),
       aggression(f, controlName("txtagg", s), field(halfLeft(s) + kInputColumn, kEstimateRow), "6"),
       power(f, controlName("txtpow", s), field(halfLeft(s) + kSecondInput, kEstimateRow), "6"),
       speed(f, controlName("txtspd", s), field(halfLeft(s) + kInputColumn, kSpeedRow), "11.4") {
-  for (ui::Label* l : {&heading, &styleLabel, &landedLabel, &thrownLabel, &powerPunchesLabel, &jabsLabel, &defenseLabel, &heightLabel,
-                       &agilityLabel, &enduranceLabel, &targetLabel, &aggressionLabel, &powerLabel, &speedLabel})
+  for (ui::Label* l : {&heading, &styleLabel, &landedLabel, &thrownLabel, &powerPunchesLabel,
+                       &jabsLabel, &defenseLabel, &heightLabel, &agilityLabel, &enduranceLabel,
+                       &targetLabel, &aggressionLabel, &powerLabel, &speedLabel})
     boldItalic(*l);
   heading.font.pointSize = 10;
-  for (ui::Edit* e : {&landed, &thrown, &powerPunches, &jabs, &aggression, &power, &defense}) e->maxLength = 3;
+  for (ui::Edit* e : {&landed, &thrown, &powerPunches, &jabs, &aggression, &power, &defense})
+    e->maxLength = 3;
   height.maxLength = 2;
   agility.maxLength = 4;
   speed.maxLength = 4;
 
-  ui::Control* order[] = {&style, &landed,  &thrown,     &powerPunches,  &jabs,   &defense, &height,
-                          &agility,   &endurance, &target, &aggression, &power, &speed};
+  ui::Control* order[] = {&style,   &landed,    &thrown, &powerPunches, &jabs,  &defense, &height,
+                          &agility, &endurance, &target, &aggression,   &power, &speed};
   int tab = (s - 1) * 13;
   for (ui::Control* c : order) c->tabOrder = tab++;
 }
 
 scout::RoundScoutSide ScoutSideControls::inputs() const {
-  return {static_cast<scout::ScoutStyle>(style.itemIndex()), endurance.itemIndex(), target.itemIndex(), landed.text(),
-          thrown.text(),         powerPunches.text(),       jabs.text(),           defense.text(),
-          height.text(),        agility.text()};
+  return {static_cast<scout::ScoutStyle>(style.itemIndex()),
+          endurance.itemIndex(),
+          target.itemIndex(),
+          landed.text(),
+          thrown.text(),
+          powerPunches.text(),
+          jabs.text(),
+          defense.text(),
+          height.text(),
+          agility.text()};
 }
 
 RoundScouterWindow::RoundScouterWindow(ui::Application& app, ScoutedFields& source)
@@ -122,8 +144,10 @@ RoundScouterWindow::RoundScouterWindow(ui::Application& app, ScoutedFields& sour
       stunDamage(this, "txtstundam1", field(120, kDamageRow + kRowStep, 44), "5.5"),
       chin(this, "txtchn1", field(120, kDamageRow + 2 * kRowStep, 44), "12"),
       strengthLabel(this, "lblstr", captionAt(8, kDamageRow + 88, 104), "Scouted STR"),
-      strengthPlusKpLabel(this, "lblstrkp", captionAt(8, kDamageRow + 88 + kRowStep, 104), "Scouted STR+3KP"),
-      knockoutPowerLabel(this, "lblkp", captionAt(8, kDamageRow + 88 + 2 * kRowStep, 104), "Derived KP"),
+      strengthPlusKpLabel(this, "lblstrkp", captionAt(8, kDamageRow + 88 + kRowStep, 104),
+                          "Scouted STR+3KP"),
+      knockoutPowerLabel(this, "lblkp", captionAt(8, kDamageRow + 88 + 2 * kRowStep, 104),
+                         "Derived KP"),
       strength(this, "txtstr2", field(120, kDamageRow + 88, 44), "12.4"),
       strengthPlusKp(this, "txtstrkp2", field(120, kDamageRow + 88 + kRowStep, 44), "12.4"),
       knockoutPower(this, "txtkp2", field(120, kDamageRow + 88 + 2 * kRowStep, 44), "0.0"),
@@ -142,7 +166,8 @@ RoundScouterWindow::RoundScouterWindow(ui::Application& app, ScoutedFields& sour
   stayOnTop = true;
   setAlphaBlendValue(200);
 
-  for (ui::Label* l : {&ratingSumLabel, &enduranceDamageLabel, &stunDamageLabel, &chinLabel, &strengthLabel, &strengthPlusKpLabel, &knockoutPowerLabel})
+  for (ui::Label* l : {&ratingSumLabel, &enduranceDamageLabel, &stunDamageLabel, &chinLabel,
+                       &strengthLabel, &strengthPlusKpLabel, &knockoutPowerLabel})
     boldItalic(*l);
   for (int i = 7; i < 10; ++i) instructions[static_cast<std::size_t>(i)].setFontColor(ui::kRed);
 
@@ -155,8 +180,8 @@ RoundScouterWindow::RoundScouterWindow(ui::Application& app, ScoutedFields& sour
     e->tabOrder = -1;
   }
   int tab = 26;
-  for (ui::Control* c :
-       std::initializer_list<ui::Control*>{&ratingSum, &getStats, &enduranceDamage, &stunDamage, &chin})
+  for (ui::Control* c : std::initializer_list<ui::Control*>{&ratingSum, &getStats, &enduranceDamage,
+                                                            &stunDamage, &chin})
     c->tabOrder = tab++;
 
   for (ScoutSideControls* s : {&sideA, &sideB}) {
@@ -164,8 +189,8 @@ RoundScouterWindow::RoundScouterWindow(ui::Application& app, ScoutedFields& sour
       c->setItemIndex(0);
       c->onChange = [this, c] { onInputChanged(*c); };
     }
-    for (ui::Edit* e : {&s->landed, &s->thrown, &s->powerPunches, &s->jabs, &s->aggression, &s->power,
-                        &s->defense, &s->height, &s->agility, &s->speed})
+    for (ui::Edit* e : {&s->landed, &s->thrown, &s->powerPunches, &s->jabs, &s->aggression,
+                        &s->power, &s->defense, &s->height, &s->agility, &s->speed})
       e->onChange = [this, e] { onInputChanged(*e); };
   }
   for (ui::Edit* e : {&ratingSum, &enduranceDamage, &stunDamage, &chin})
@@ -179,7 +204,8 @@ bool RoundScouterWindow::clampField(ui::Edit& field) {
   scout::ScoutRange range = scout::ScoutRange::Positive;
   if (&field == &sideA.height || &field == &sideB.height) {
     range = scout::ScoutRange::Height;
-  } else if (&field == &sideA.powerPunches || &field == &sideB.powerPunches || &field == &sideA.jabs || &field == &sideB.jabs) {
+  } else if (&field == &sideA.powerPunches || &field == &sideB.powerPunches ||
+             &field == &sideA.jabs || &field == &sideB.jabs) {
     range = scout::ScoutRange::NonNegative;
   }
   // The corrected text runs the gate again, nested, before this returns.
@@ -193,7 +219,8 @@ void RoundScouterWindow::onInputChanged(ui::Control& sender) {
     for (ui::Edit* e : {&s->landed, &s->thrown, &s->powerPunches, &s->jabs})
       if (!clampField(*e)) return;
     // A new punch count skips the fighter's estimates, which may hold "ERR" or ">n".
-    const bool fromPunches = &sender == &s->landed || &sender == &s->thrown || &sender == &s->powerPunches;
+    const bool fromPunches =
+        &sender == &s->landed || &sender == &s->thrown || &sender == &s->powerPunches;
     if (fromPunches) continue;
     for (ui::Edit* e : {&s->aggression, &s->power, &s->defense, &s->height, &s->agility})
       if (!clampField(*e)) return;
@@ -202,7 +229,7 @@ void RoundScouterWindow::onInputChanged(ui::Control& sender) {
 }
 
 void RoundScouterWindow::calculate() {
-  const scout::RoundScoutInput in{sideA.inputs(),        sideB.inputs(),         ratingSum.text(),
+  const scout::RoundScoutInput in{sideA.inputs(),         sideB.inputs(),    ratingSum.text(),
                                   enduranceDamage.text(), stunDamage.text(), chin.text()};
   scout::scoutRound(in, [this](scout::RoundScoutField f, const std::string& text) {
     using F = scout::RoundScoutField;

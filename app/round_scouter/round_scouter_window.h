@@ -1,6 +1,5 @@
 #pragma once
 #include <array>
-
 #include <string>
 
 #include "engine/scout/round_scout.h"

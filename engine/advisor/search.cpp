@@ -11,8 +11,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/bout/bout.h"
 #include "base/numbers.h"
+#include "engine/bout/bout.h"
 
 namespace {
 
@@ -67,15 +67,17 @@ bool tiring(Style style) { return style == Style::Ring || style == Style::Feint;
 
 // Fatigue of one fighter: its ring or feint point stands outside the maximum.
 double fatigue(double base, const Tactics& eff, const Fighter& f, double w) {
-  return Ext(base) +
-         std::max(Ext(eff.aggression) + Ext(eff.power) / 2 - Ext(f.conditioning) / 2 + (Ext(w) - 200) / 10, 0.0L);
+  return Ext(base) + std::max(Ext(eff.aggression) + Ext(eff.power) / 2 - Ext(f.conditioning) / 2 +
+                                  (Ext(w) - 200) / 10,
+                              0.0L);
 }
 
 long long score(const LandedPunches& p) { return punchPoints(p.power, p.rights, p.jabs); }
 
 // With finite hit fractions and ordinary tactics no rounding of landedPunches can fail.
 bool countingCannotFail(const Tactics& t, double h, double j) {
-  return std::isfinite(h) && std::isfinite(j) && std::fabs(t.aggression) < 1e15 && std::fabs(t.power) < 1e15;
+  return std::isfinite(h) && std::isfinite(j) && std::fabs(t.aggression) < 1e15 &&
+         std::fabs(t.power) < 1e15;
 }
 
 // A pure formula's results kept with the exact bits of every input it reads: a repeat with the
@@ -157,18 +159,21 @@ class LineRating {
     const Tactics &R = w_.R, &H = w_.H;
     stunX_ = stunDamage(P, Q, R, H, run.eOwn, run.eOpp);
     enduranceX_ = enduranceDamage(P, Q, R, H, run.eOwn, run.eOpp);
-    oppDamage_ = remember(memos_ ? &memos_->oppDamage[slot_] : nullptr,
-                          {Q.speed, Q.strength, Q.knockoutPower, H.aggression, H.power, P.agility, P.chin, R.defense}, [&] {
-                            return Damage{stunDamage(Q, P, H, R, run.eOpp, run.eOwn),
-                                           enduranceDamage(Q, P, H, R, run.eOpp, run.eOwn)};
-                          });
+    oppDamage_ = remember(
+        memos_ ? &memos_->oppDamage[slot_] : nullptr,
+        {Q.speed, Q.strength, Q.knockoutPower, H.aggression, H.power, P.agility, P.chin, R.defense},
+        [&] {
+          return Damage{stunDamage(Q, P, H, R, run.eOpp, run.eOwn),
+                        enduranceDamage(Q, P, H, R, run.eOpp, run.eOwn)};
+        });
     jabSpeedX_ = 1.5L * P.speed;
-    oppHits_ = remember(memos_ ? &memos_->oppHits[slot_] : nullptr,
-                        {H.defense, R.defense, static_cast<double>(H.target), Q.speed, P.agility}, [&] {
-                          const double jabSpeedY = 1.5L * Q.speed;
-                          return Hits{hitChanceStandard(H, R, Q.speed, P.agility, run.K),
-                                       hitChanceStandard(H, R, jabSpeedY, P.agility, run.K)};
-                        });
+    oppHits_ =
+        remember(memos_ ? &memos_->oppHits[slot_] : nullptr,
+                 {H.defense, R.defense, static_cast<double>(H.target), Q.speed, P.agility}, [&] {
+                   const double jabSpeedY = 1.5L * Q.speed;
+                   return Hits{hitChanceStandard(H, R, Q.speed, P.agility, run.K),
+                               hitChanceStandard(H, R, jabSpeedY, P.agility, run.K)};
+                 });
     oppFactors_ = advisorTargetFactors(opp.target);
     // The opponent's stun ratio before any penalty reads no target of the candidate.
     const double sY = Ext(oppDamage_.stun) * mY_ * 1.0 * oppFactors_.head;
@@ -204,7 +209,7 @@ class LineRating {
     const Hits hits = remember(hitMemo, {w_.R.defense, w_.H.defense, P.speed, Q.agility}, [&] {
       w_.R.target = target;
       return Hits{hitChanceStandard(w_.R, w_.H, P.speed, Q.agility, run_.K),
-                   hitChanceStandard(w_.R, w_.H, jabSpeedX_, Q.agility, run_.K)};
+                  hitChanceStandard(w_.R, w_.H, jabSpeedX_, Q.agility, run_.K)};
     });
     const double hX = Ext(hits.hit) * kX;
     const double jX = Ext(hits.jab) * kX;
@@ -223,7 +228,7 @@ class LineRating {
         ownPunches_.get({r.kX, r.hX, r.jX}, [&] { return landedPunches(w_.R, r.kX, r.hX, r.jX); });
     Memo<5, LandedPunches>* memo = memos_ ? &memos_->oppPunches[slot_][r.kY == 1 ? 0 : 1] : nullptr;
     const LandedPunches y = remember(memo, {w_.H.aggression, w_.H.power, r.kY, r.hY, r.jY},
-                                [&] { return landedPunches(w_.H, r.kY, r.hY, r.jY); });
+                                     [&] { return landedPunches(w_.H, r.kY, r.hY, r.jY); });
     return {r.efficiency, score(x), score(y), r.kX, r.kY, x.power, x.rights, x.jabs};
   }
 
@@ -323,8 +328,7 @@ void koSearch(const Run& run, const Tactics& koLine, Advice& out) {
 
 }  // namespace
 
-StyleProbe probeStyles(const Fighter& advised, const Fighter& opponent,
-                        const Tactics& current) {
+StyleProbe probeStyles(const Fighter& advised, const Fighter& opponent, const Tactics& current) {
   StyleProbe probe;
   const double ownTotal = statTotal(advised);
   const double oppTotal = statTotal(opponent);
@@ -348,8 +352,8 @@ StyleProbe probeStyles(const Fighter& advised, const Fighter& opponent,
   return probe;
 }
 
-Evaluation evaluateCandidate(const Fighter& advised, const Fighter& opponent,
-                              const Tactics& line, const Tactics& opp, double eOwn, double eOpp) {
+Evaluation evaluateCandidate(const Fighter& advised, const Fighter& opponent, const Tactics& line,
+                             const Tactics& opp, double eOwn, double eOpp) {
   const Run run(advised, opponent, eOwn, eOpp);
   LineRating rating(run, line, opp, nullptr);
   return rating.evaluate(rating.rate(line.target));
@@ -371,7 +375,7 @@ long double koStunRatio(const Fighter& advised, const Fighter& opponent, const T
 }
 
 Advice searchTactics(const Fighter& advised, const Fighter& opponent, const Tactics& current,
-                      double eOwn, double eOpp) {
+                     double eOwn, double eOpp) {
   Advice advice;
   advice.probe = probeStyles(advised, opponent, current);
   const Run run(advised, opponent, eOwn, eOpp);

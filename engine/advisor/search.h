@@ -40,8 +40,8 @@ StyleProbe probeStyles(const Fighter& advised, const Fighter& opponent, const Ta
 
 // Rates the advised fighter's line `line` against the opponent's line `opp`; eOwn and eOpp are
 // the endurance fractions (percentage / 100).
-Evaluation evaluateCandidate(const Fighter& advised, const Fighter& opponent,
-                              const Tactics& line, const Tactics& opp, double eOwn, double eOpp);
+Evaluation evaluateCandidate(const Fighter& advised, const Fighter& opponent, const Tactics& line,
+                             const Tactics& opp, double eOwn, double eOpp);
 
 // The opponent's line of the KO search: 1/1/18, opportunity, in the given style.
 Tactics koTestLine(Style style);
@@ -55,7 +55,7 @@ long double koStunRatio(const Fighter& advised, const Fighter& opponent, const T
 // opponent's line) and the KO search (1,188 candidates against the 1/1/18 line). Both endurance
 // fractions must be positive.
 Advice searchTactics(const Fighter& advised, const Fighter& opponent, const Tactics& current,
-                      double eOwn, double eOpp);
+                     double eOwn, double eOpp);
 
 // "ring (1.00)": a style and its gain.
 std::string gainText(Style style, double gain);

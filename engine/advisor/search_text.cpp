@@ -1,6 +1,6 @@
 // The advisor's result texts.
-#include "engine/advisor/search.h"
 #include "base/numbers.h"
+#include "engine/advisor/search.h"
 
 std::string gainText(Style style, double gain) {
   return styleName(style) + " (" + fixed(3, 2, gain) + ")";

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/bout/bout.h"
 #include "base/numbers.h"
+#include "engine/bout/bout.h"
 
 namespace {
 
@@ -61,8 +61,10 @@ void conditioning(const Fighter& f, long long w, int status, std::vector<std::st
     out.push_back("-CND is too low. Should have about 17.");
   if (f.conditioning < 17 && f.knockoutPower < 5 && b == Band::Late)
     out.push_back("-CND is too low. Should have about 18.");
-  if (f.conditioning > 16 && f.knockoutPower < 4 && status < 16) out.push_back("-CND is too high. Should have 15-16.");
-  if (f.conditioning > 18 && f.knockoutPower < 4 && status >= 16) out.push_back("-CND is too high. Should have 16-17.");
+  if (f.conditioning > 16 && f.knockoutPower < 4 && status < 16)
+    out.push_back("-CND is too high. Should have 15-16.");
+  if (f.conditioning > 18 && f.knockoutPower < 4 && status >= 16)
+    out.push_back("-CND is too high. Should have 16-17.");
 }
 
 std::string aboutLine(long long chin) {
@@ -74,12 +76,18 @@ void chin(const Fighter& f, long long w, int status, std::vector<std::string>& o
   if (w >= 205) {
     // Heavier fighters need less chin: one point less per 40 pounds above 200.
     const double m = std::min(Ext(w - 200) / 40, 300.0L);
-    if (f.chin < 11 - Ext(m) && b == Band::Early) out.push_back(aboutLine(roundHalfEven(12 - Ext(m))));
-    if (f.chin < 12 - Ext(m) && b == Band::Middle) out.push_back(aboutLine(roundHalfEven(13 - Ext(m))));
-    if (f.chin < 13 - Ext(m) && b == Band::Late) out.push_back(aboutLine(roundHalfEven(14 - Ext(m))));
-    if (w < 250 && f.chin > 15 && f.knockoutPower < 6) out.push_back("-CHN is too high. 14 is plenty.");
-    if (w >= 250 && f.chin > 14 && f.knockoutPower < 4) out.push_back("-CHN is too high. 13 is plenty.");
-    if (w >= 250 && f.chin > 17 && f.knockoutPower >= 4) out.push_back("-CHN is too high. 16 is plenty.");
+    if (f.chin < 11 - Ext(m) && b == Band::Early)
+      out.push_back(aboutLine(roundHalfEven(12 - Ext(m))));
+    if (f.chin < 12 - Ext(m) && b == Band::Middle)
+      out.push_back(aboutLine(roundHalfEven(13 - Ext(m))));
+    if (f.chin < 13 - Ext(m) && b == Band::Late)
+      out.push_back(aboutLine(roundHalfEven(14 - Ext(m))));
+    if (w < 250 && f.chin > 15 && f.knockoutPower < 6)
+      out.push_back("-CHN is too high. 14 is plenty.");
+    if (w >= 250 && f.chin > 14 && f.knockoutPower < 4)
+      out.push_back("-CHN is too high. 13 is plenty.");
+    if (w >= 250 && f.chin > 17 && f.knockoutPower >= 4)
+      out.push_back("-CHN is too high. 16 is plenty.");
     return;
   }
   if (f.chin < 9 && f.knockoutPower < 2 && b == Band::Early)

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/analysis/advice.h"
-#include "engine/analysis/fighter_type.h"
 #include "base/checked_math.h"
 #include "base/numbers.h"
+#include "engine/analysis/advice.h"
+#include "engine/analysis/fighter_type.h"
 
 StunRatingError::StunRatingError() : FloatError(kStunRatingMessage) {}
 
@@ -14,26 +14,31 @@ namespace {
 
 std::string ratingLines(const Fighter& f) {
   std::string text;
-  const double x = Ext(f.strength) + f.agility + f.speed + f.knockoutPower + std::max(Ext(f.chin) - 12, 0.0L) +
-                   std::max(Ext(f.conditioning) - 17, 0.0L);
+  const double x = Ext(f.strength) + f.agility + f.speed + f.knockoutPower +
+                   std::max(Ext(f.chin) - 12, 0.0L) + std::max(Ext(f.conditioning) - 17, 0.0L);
   const Ext efficiency = checkedDiv(100.0L * checkedSqrt(f.speed) * f.strength * f.agility,
                                     checkedSqrt(Ext(x) / 5) * 0.16L * x * x);
   text += "Efficiency: " + fixed(4, 1, efficiency) + "%\r";
 
-  const Ext stunRadicand = checkedSqrt(f.speed) * (3.0L * f.knockoutPower + f.strength) * (Ext(f.agility) + f.chin - 10);
+  const Ext stunRadicand =
+      checkedSqrt(f.speed) * (3.0L * f.knockoutPower + f.strength) * (Ext(f.agility) + f.chin - 10);
   if (stunRadicand < 0 && Ext(f.agility) + f.chin < 10) throw StunRatingError();
   text += "Stun Rating: " + toText(roundHalfEven(2.0L * checkedSqrt(stunRadicand))) + "\r";
 
   if (f.knockoutPower >= 4) {
-    const Ext kpChin = 100.0L - std::fabs(3.0L * ((Ext(f.strength) + f.knockoutPower) - (Ext(f.agility) + f.chin - 10)));
+    const Ext kpChin =
+        100.0L -
+        std::fabs(3.0L * ((Ext(f.strength) + f.knockoutPower) - (Ext(f.agility) + f.chin - 10)));
     text += "KP/Chin Rating: " + toText(roundHalfEven(kpChin)) + "\r";
   }
 
-  text += "Score Rating: " + toText(roundHalfEven(2.0L * f.speed * checkedSqrt(checkedSqrt(f.agility)))) + "\r";
+  text += "Score Rating: " +
+          toText(roundHalfEven(2.0L * f.speed * checkedSqrt(checkedSqrt(f.agility)))) + "\r";
 
-  const Ext defence = checkedDiv(checkedSqrt(std::max(Ext(f.chin) - 11, 0.0L) + f.chin) * 20 * f.agility *
-                                     checkedSqrt(std::min(Ext(f.knockoutPower), 4.0L) + f.strength),
-                                 Ext(f.strength) + f.knockoutPower + f.agility + f.speed + f.chin);
+  const Ext defence =
+      checkedDiv(checkedSqrt(std::max(Ext(f.chin) - 11, 0.0L) + f.chin) * 20 * f.agility *
+                     checkedSqrt(std::min(Ext(f.knockoutPower), 4.0L) + f.strength),
+                 Ext(f.strength) + f.knockoutPower + f.agility + f.speed + f.chin);
   text += "Defence Rating: " + toText(roundHalfEven(defence)) + "\r";
   return text;
 }

@@ -54,18 +54,23 @@ struct TypeRow {
 
 // Tested in order; the first row that holds gives the type.
 constexpr TypeRow kTypeRows[] = {
-    {classBit(3), classBit(3), classBit(3), classBit(1), Extra::None, "Balanced", "Balanced with KP"},
+    {classBit(3), classBit(3), classBit(3), classBit(1), Extra::None, "Balanced",
+     "Balanced with KP"},
     {C23, C23, classBit(4), classBit(1), Extra::None, "Agile Balanced", "Agile Balanced with KP"},
     {classBit(3), classBit(4), classBit(3), classBit(1), Extra::None, "Balanced Counter Puncher",
      "Balanced Counter Puncher with KP"},
     {classBit(4), C23, C23, classBit(1), Extra::None, "Strong Balanced", "Strong Balanced with KP"},
-    {classBit(1), classBit(5), classBit(1), classBit(1), Extra::None, "Counter Puncher", "Counter Puncher with KP"},
-    {classBit(3), classBit(2), classBit(3), classBit(1), Extra::None, "Efficient Balanced", "Efficient Balanced with KP"},
-    {classBit(5), classBit(1), classBit(1), classBit(1), Extra::None, "Clincher", "Clincher with KP"},
+    {classBit(1), classBit(5), classBit(1), classBit(1), Extra::None, "Counter Puncher",
+     "Counter Puncher with KP"},
+    {classBit(3), classBit(2), classBit(3), classBit(1), Extra::None, "Efficient Balanced",
+     "Efficient Balanced with KP"},
+    {classBit(5), classBit(1), classBit(1), classBit(1), Extra::None, "Clincher",
+     "Clincher with KP"},
     {C45, C1to3, C45, classBit(1), Extra::None, "Agile Slugger", "Agile Slugger with KP"},
     {C45, C1to3, C1to3, classBit(1), Extra::None, "Slugger", "Slugger with KP"},
     {classBit(1), C45, C45, classBit(1), Extra::StrBelow11, "Sissy", nullptr},
-    {classBit(2), classBit(3), C45, classBit(1), Extra::None, "Agile Dancer", "Agile Dancer with KP"},
+    {classBit(2), classBit(3), C45, classBit(1), Extra::None, "Agile Dancer",
+     "Agile Dancer with KP"},
     {C12, C3to5, C3to5, classBit(1), Extra::SpdOrAglHigh, "Dancer", "Dancer with KP"},
     {classBit(1), classBit(1), classBit(5), classBit(1), Extra::None, "Ropist", "Ropist with KP"},
     {C2to4, C2to4, C2to4, classBit(1), Extra::None, "Balanced", "Balanced with KP"},
@@ -108,8 +113,8 @@ FighterClasses classifyFighter(const Fighter& f) {
 std::string fighterTypeText(const Fighter& f) {
   const FighterClasses c = classifyFighter(f);
   for (const TypeRow& row : kTypeRows) {
-    if ((row.s & classBit(c.str)) && (row.p & classBit(c.spd)) && (row.a & classBit(c.agl)) && (row.k & classBit(c.kp)) &&
-        extraHolds(row.extra, f, c)) {
+    if ((row.s & classBit(c.str)) && (row.p & classBit(c.spd)) && (row.a & classBit(c.agl)) &&
+        (row.k & classBit(c.kp)) && extraHolds(row.extra, f, c)) {
       return f.knockoutPower != 0 && row.textWithKp ? row.textWithKp : row.text;
     }
   }

@@ -15,8 +15,8 @@ double fatigueWeight(int wholeMaxWeight, double con);
 // ---- Derived quantities ------------------------------------------------------------
 double enduranceDamage(const Fighter& att, const Fighter& def, const Tactics& attT,
                        const Tactics& defT, double eAtt, double eDef);
-double stunDamage(const Fighter& att, const Fighter& def, const Tactics& attT,
-                  const Tactics& defT, double eAtt, double eDef);
+double stunDamage(const Fighter& att, const Fighter& def, const Tactics& attT, const Tactics& defT,
+                  double eAtt, double eDef);
 double hitChanceStandard(const Tactics& attT, const Tactics& defT, double s, double g, double K);
 double hitChanceAmateur(const Tactics& attT, const Tactics& defT, double s, double g, double K);
 double hitChanceEko(const Tactics& attT, const Tactics& defT, double s, double g);
@@ -27,8 +27,8 @@ double ratingTerm(int8_t ratingA, int8_t ratingB);
 
 // ---- Style effects -----------------------------------------------------------------
 void applyStyleEffects(const Fighter& ownBase, const Fighter& oppBase, Fighter& ownEff,
-                       Fighter& oppEff, const Tactics& ownT, const Tactics& oppT,
-                       Tactics& ownEffT, const Tactics& oppEffT);
+                       Fighter& oppEff, const Tactics& ownT, const Tactics& oppT, Tactics& ownEffT,
+                       const Tactics& oppEffT);
 void applyStyleEffectsEko(const Fighter& ownBase, const Fighter& oppBase, Fighter& ownEff,
                           Fighter& oppEff, const Tactics& ownT, const Tactics& oppT,
                           Tactics& ownEffT, const Tactics& oppEffT);
@@ -84,7 +84,8 @@ struct SideResult {
   int total = 0, apLoss = 0, weightMax = 0, weightMin = 0;
   double weightListed = 0;
   double enduranceStart = 0;
-  double deltaStrength = 0, deltaSpeed = 0, deltaAgility = 0, deltaChin = 0, deltaAggression = 0, deltaPower = 0;
+  double deltaStrength = 0, deltaSpeed = 0, deltaAgility = 0, deltaChin = 0, deltaAggression = 0,
+         deltaPower = 0;
   double fatigue = 0;
   double stunDealt = 0, stunRatioCaused = 0;
   double rawDealt = 0, enduranceDealt = 0;

@@ -6,13 +6,15 @@
 
 double enduranceDamage(const Fighter& att, const Fighter& def, const Tactics& attT,
                        const Tactics& defT, double eAtt, double eDef) {
-  return std::sqrt(Ext(att.speed) * attT.aggression) * att.strength * eAtt * attT.power / def.agility / eDef / defT.defense;
+  return std::sqrt(Ext(att.speed) * attT.aggression) * att.strength * eAtt * attT.power /
+         def.agility / eDef / defT.defense;
 }
 
-double stunDamage(const Fighter& att, const Fighter& def, const Tactics& attT,
-                  const Tactics& defT, double eAtt, double eDef) {
-  return std::sqrt(Ext(att.speed) * eAtt * attT.aggression) * (Ext(att.strength) * eAtt + 3 * Ext(att.knockoutPower)) *
-         attT.power / std::max(Ext(def.agility) + def.chin - 10, 1.0L) / eDef / defT.defense;
+double stunDamage(const Fighter& att, const Fighter& def, const Tactics& attT, const Tactics& defT,
+                  double eAtt, double eDef) {
+  return std::sqrt(Ext(att.speed) * eAtt * attT.aggression) *
+         (Ext(att.strength) * eAtt + 3 * Ext(att.knockoutPower)) * attT.power /
+         std::max(Ext(def.agility) + def.chin - 10, 1.0L) / eDef / defT.defense;
 }
 
 double hitChanceStandard(const Tactics& attT, const Tactics& defT, double s, double g, double K) {

@@ -20,9 +20,9 @@ std::string enduranceHintText(const Fighter& f, double endurancePct, bool eko) {
 }
 
 std::string punchLine(const SideResult& s, int points) {
-  return toText(s.landed) + " of " + toText(s.thrown) + " - " + toText(s.powerLanded) +
-         " pp, " + toText(s.jabsLanded) + " jabs, " + toText(s.rightsLanded) + " rights - " +
-         toText(points) + " points";
+  return toText(s.landed) + " of " + toText(s.thrown) + " - " + toText(s.powerLanded) + " pp, " +
+         toText(s.jabsLanded) + " jabs, " + toText(s.rightsLanded) + " rights - " + toText(points) +
+         " points";
 }
 
 namespace {

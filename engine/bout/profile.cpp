@@ -12,7 +12,8 @@ Ext sgnSqrt(Ext x) { return x > 0 ? std::sqrt(x) : -std::sqrt(-x); }
 }  // namespace
 
 double statTotal(const Fighter& f) {
-  return Ext(f.cut) + f.strength + f.knockoutPower + f.speed + f.agility + f.chin + f.conditioning + f.height;
+  return Ext(f.cut) + f.strength + f.knockoutPower + f.speed + f.agility + f.chin + f.conditioning +
+         f.height;
 }
 
 int apLoss(int8_t status, int total, bool professional) {

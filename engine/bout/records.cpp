@@ -65,7 +65,8 @@ int32_t getInt32(const unsigned char* in) {
 
 std::array<unsigned char, kFighterRecordSize> encodeFighter(const Fighter& f) {
   std::array<unsigned char, kFighterRecordSize> b{};  // padding stays zero
-  const double stats[] = {f.strength, f.speed, f.chin, f.knockoutPower, f.agility, f.conditioning, f.height};
+  const double stats[] = {f.strength, f.speed,        f.chin,  f.knockoutPower,
+                          f.agility,  f.conditioning, f.height};
   for (int i = 0; i < 7; ++i) putDouble(&b[static_cast<std::size_t>(8 * i)], stats[i]);
   putInt32(&b[56], f.cut);
   putInt32(&b[60], f.build);
@@ -76,7 +77,8 @@ std::array<unsigned char, kFighterRecordSize> encodeFighter(const Fighter& f) {
 
 Fighter decodeFighter(const unsigned char* bytes) {
   Fighter f;
-  double* stats[] = {&f.strength, &f.speed, &f.chin, &f.knockoutPower, &f.agility, &f.conditioning, &f.height};
+  double* stats[] = {&f.strength, &f.speed,        &f.chin,  &f.knockoutPower,
+                     &f.agility,  &f.conditioning, &f.height};
   for (int i = 0; i < 7; ++i) *stats[i] = getDouble(bytes + 8 * i);
   f.cut = getInt32(bytes + 56);
   f.build = getInt32(bytes + 60);

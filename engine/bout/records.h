@@ -3,18 +3,29 @@
 #include <cstdint>
 #include <string>
 
-enum class Style : int32_t { Straight, Ring, Ropes, Counter, Clinch, Feint, Inside, Outside, Allout };
+enum class Style : int32_t {
+  Straight,
+  Ring,
+  Ropes,
+  Counter,
+  Clinch,
+  Feint,
+  Inside,
+  Outside,
+  Allout
+};
 enum class Target : int32_t { Opportunity, Head, Body, Cuts };
 // Every style, in list order.
-inline constexpr std::array<Style, 9> kAllStyles = {
-    Style::Straight, Style::Ring,    Style::Ropes,   Style::Counter, Style::Clinch,
-    Style::Feint,    Style::Inside,  Style::Outside, Style::Allout};
+inline constexpr std::array<Style, 9> kAllStyles = {Style::Straight, Style::Ring,    Style::Ropes,
+                                                    Style::Counter,  Style::Clinch,  Style::Feint,
+                                                    Style::Inside,   Style::Outside, Style::Allout};
 enum class Rules { Standard, Professional, Amateur, BareKnuckles, EKO };
 
 // A fighter's profile. Also the fighter-file record and the archive-entry payload:
 // its 72-byte form is produced by encodeFighter, never by copying the struct.
 struct Fighter {
-  double strength = 0, speed = 0, chin = 0, knockoutPower = 0, agility = 0, conditioning = 0, height = 0;
+  double strength = 0, speed = 0, chin = 0, knockoutPower = 0, agility = 0, conditioning = 0,
+         height = 0;
   int32_t cut = 0;    // 1 low, 2 normal, 3 high (list index + 1)
   int32_t build = 0;  // -3 very light .. +3 very heavy (list index - 3)
   int8_t rating = 0;

@@ -33,12 +33,15 @@ void capKnockoutPower(Fighter& f) {
 double fatigue(Rules rules, double w, double con, const Tactics& effT, double f) {
   switch (rules) {
     case Rules::Professional:
-      return std::max(Ext(effT.power) / 3 + effT.aggression - Ext(con) / 2 + (Ext(w) - 200) / 10, 0.0L) + f;
+      return std::max(Ext(effT.power) / 3 + effT.aggression - Ext(con) / 2 + (Ext(w) - 200) / 10,
+                      0.0L) +
+             f;
     case Rules::EKO:
       return std::max((Ext(w) - 200) / 10 + effT.aggression, 0.0L) + f;
     default:  // the feint point sits inside the maximum here
-      return std::max(Ext(f) + effT.aggression + Ext(effT.power) / 2 - Ext(con) / 2 + (Ext(w) - 200) / 10,
-                      0.0L);
+      return std::max(
+          Ext(f) + effT.aggression + Ext(effT.power) / 2 - Ext(con) / 2 + (Ext(w) - 200) / 10,
+          0.0L);
   }
 }
 
@@ -164,7 +167,7 @@ RoundResult computeRound(const RoundInput& in) {
   deltas(A, effA, TA, effTA, rA);
   deltas(B, effB, TB, effTB, rB);
 
-  // Fatigue.
+  // Fatigue; the ring point comes on top of the formula under every rule.
   const double wA = fatigueWeight(WA, A.conditioning);
   const double wB = fatigueWeight(WB, B.conditioning);
   fA = fatigue(in.rules, wA, A.conditioning, effTA, fA);

@@ -91,8 +91,8 @@ void applyStyle(bool eko, const Fighter& ownBase, const Fighter& oppBase, Fighte
 }  // namespace
 
 void applyStyleEffects(const Fighter& ownBase, const Fighter& oppBase, Fighter& ownEff,
-                       Fighter& oppEff, const Tactics& ownT, const Tactics& oppT,
-                       Tactics& ownEffT, const Tactics& oppEffT) {
+                       Fighter& oppEff, const Tactics& ownT, const Tactics& oppT, Tactics& ownEffT,
+                       const Tactics& oppEffT) {
   applyStyle(false, ownBase, oppBase, ownEff, oppEff, ownT, oppT, ownEffT, oppEffT);
 }
 

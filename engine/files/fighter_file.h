@@ -31,8 +31,9 @@ std::optional<Fighter> decodeFighterFile(const unsigned char* bytes, std::size_t
 
 // The texts and list positions that the fighter fill puts into one side's fields.
 struct FighterFill {
-  std::string strength, knockoutPower, speed, agility, chin, conditioning, height;  // in the order they are filled
-  int cutIndex = -1;                             // -1: no selection
+  std::string strength, knockoutPower, speed, agility, chin, conditioning,
+      height;         // in the order they are filled
+  int cutIndex = -1;  // -1: no selection
   int buildIndex = -1;
   std::string rating, status;
 };

@@ -64,7 +64,7 @@ std::string powText(double agg, double pow, const Punches& p) {
 struct SpeedInput {
   Punches punches;
   double aggression = 0, power = 0;  // tactics without the style
-  double defSum = 0;        // both fighters' DEF
+  double defSum = 0;                 // both fighters' DEF
   int target = 0;
   double S = 0;  // rating term
   double opponentAgility = 0;
@@ -128,9 +128,11 @@ void scoutRound(const RoundScoutInput& in, const RoundScoutSink& write) {
   if (Ext(aB) + pB > 19) return;
 
   // tactics without the style.
-  double aggA = static_cast<double>(roundHalfEven(aA)), aggB = static_cast<double>(roundHalfEven(aB));
-  double powA = static_cast<double>(roundHalfEven(pA)), powB = static_cast<double>(roundHalfEven(pB));
-  const double DEF_A = parseInt(in.a.def), DEF_B = parseInt(in.b.def);
+  double aggA = static_cast<double>(roundHalfEven(aA)),
+         aggB = static_cast<double>(roundHalfEven(aB));
+  double powA = static_cast<double>(roundHalfEven(pA)),
+         powB = static_cast<double>(roundHalfEven(pB));
+  const double defA = parseInt(in.a.def), defB = parseInt(in.b.def);
   if (styleA == ScoutStyle::Counter) aggA = storeChecked(Ext(aggA) * 0.8L);
   if (styleA == ScoutStyle::Clinch) aggA = storeChecked(Ext(aggA) - Ext(aggB) / 5.0L);
   if (styleA == ScoutStyle::Outside) powA = storeChecked(Ext(powA) * 0.8L);
@@ -138,21 +140,21 @@ void scoutRound(const RoundScoutInput& in, const RoundScoutSink& write) {
   if (styleB == ScoutStyle::Clinch) aggB = storeChecked(Ext(aggB) - Ext(aggA) / 5.0L);
   if (styleB == ScoutStyle::Outside) powB = storeChecked(Ext(powB) * 0.8L);
 
-  // SPD.
-  const double AGL_A = parseInt(in.a.agl), AGL_B = parseInt(in.b.agl);
+  // SPD from how often each side got through the other's defence, after height.
+  const double aglA = parseInt(in.a.agl), aglB = parseInt(in.b.agl);
   const double S = storeChecked(Ext(parseInt(in.sum)) / 3.0L + 12.0L);
-  const double HGT_A = parseInt(in.a.hgt), HGT_B = parseInt(in.b.hgt);
+  const double hgtA = parseInt(in.a.hgt), hgtB = parseInt(in.b.hgt);
   double hA = 0, hB = 0;
-  if (HGT_A > HGT_B) {
-    hA = storeChecked((Ext(HGT_A) - HGT_B) / 2.0L);
+  if (hgtA > hgtB) {
+    hA = storeChecked((Ext(hgtA) - hgtB) / 2.0L);
   } else {
-    hB = storeChecked((Ext(HGT_B) - HGT_A) / 2.0L);
+    hB = storeChecked((Ext(hgtB) - hgtA) / 2.0L);
   }
-  const double defSum = storeChecked(Ext(DEF_A) + DEF_B);
-  const double GB = storeChecked((Ext(AGL_B) + hB) * eB / 100.0L);
+  const double defSum = storeChecked(Ext(defA) + defB);
+  const double GB = storeChecked((Ext(aglB) + hB) * eB / 100.0L);
   const Speed spdA = speedEstimate({pA_, aggA, powA, defSum, in.a.target, S, GB, hA, eA});
   write(RoundScoutField::SpeedA, spdA.text);
-  const double GA = storeChecked((Ext(AGL_A) + hA) * eA / 100.0L);
+  const double GA = storeChecked((Ext(aglA) + hA) * eA / 100.0L);
   const Speed spdB = speedEstimate({pB_, aggB, powB, defSum, in.b.target, S, GA, hB, eB});
   write(RoundScoutField::SpeedB, spdB.text);
 
@@ -162,15 +164,15 @@ void scoutRound(const RoundScoutInput& in, const RoundScoutSink& write) {
   const double SD = parseDouble(in.stundam);
   const TargetFactors f = targetFactorsOf(in.b.target);
   const double r = storeChecked(checkedSqrt(Ext(spdB.speed) * aggB));
-  const double STR_B = storeChecked(checkedDiv(checkedDiv(Ext(GA) * DEF_A * ED, powB), r) /
-                                    f.endurance / eB * 100.0L);
+  const double strB = storeChecked(checkedDiv(checkedDiv(Ext(GA) * defA * ED, powB), r) /
+                                   f.endurance / eB * 100.0L);
   const double STR3KP_B = storeChecked(
-      checkedDiv(checkedDiv((Ext(C) * eA / 100.0L + GA - 10.0L) * DEF_A * SD, powB), r) / f.stun /
+      checkedDiv(checkedDiv((Ext(C) * eA / 100.0L + GA - 10.0L) * defA * SD, powB), r) / f.stun /
       eB * 100.0L);
-  const double KP_B = storeChecked((Ext(STR3KP_B) - STR_B) / 3.0L);
-  write(RoundScoutField::StrengthB, fixed(4, 1, STR_B));
+  const double kpB = storeChecked((Ext(STR3KP_B) - strB) / 3.0L);
+  write(RoundScoutField::StrengthB, fixed(4, 1, strB));
   write(RoundScoutField::StrengthPlusKpB, fixed(4, 1, STR3KP_B));
-  write(RoundScoutField::KnockoutPowerB, fixed(4, 1, KP_B));
+  write(RoundScoutField::KnockoutPowerB, fixed(4, 1, kpB));
 }
 
 }  // namespace scout

@@ -42,7 +42,17 @@ struct RoundScoutInput {
 };
 
 // The fields the calculation writes.
-enum class RoundScoutField { AggressionA, PowerA, AggressionB, PowerB, SpeedA, SpeedB, StrengthB, StrengthPlusKpB, KnockoutPowerB };
+enum class RoundScoutField {
+  AggressionA,
+  PowerA,
+  AggressionB,
+  PowerB,
+  SpeedA,
+  SpeedB,
+  StrengthB,
+  StrengthPlusKpB,
+  KnockoutPowerB
+};
 using RoundScoutSink = std::function<void(RoundScoutField, const std::string&)>;
 
 // Runs the calculation, handing each result text to `write` as soon as it is known, in the

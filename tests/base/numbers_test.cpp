@@ -4,9 +4,9 @@
 
 #include <cfloat>
 #include <clocale>
-#include <cstdlib>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
@@ -18,11 +18,13 @@ TEST(classifyNumberText, Verdicts) {
     const char* text;
     NumberText verdict;
   } cases[] = {
-      {"", NumberText::Empty},       {"-", NumberText::LoneSign},  {".", NumberText::LoneSign},  {"-5", NumberText::Number},
-      {"12", NumberText::Number},    {"1.5", NumberText::Number},  {"-.", NumberText::Number},   {".5", NumberText::Number},
-      {"1.2.3", NumberText::Number}, {"..", NumberText::Number},   {"--", NumberText::Invalid},  {"5-", NumberText::Invalid},
-      {"+5", NumberText::Invalid},   {" 5", NumberText::Invalid},  {"5 ", NumberText::Invalid},  {"1a", NumberText::Invalid},
-      {"1,5", NumberText::Invalid},  {"1e5", NumberText::Invalid}, {"-5-", NumberText::Invalid}, {"+", NumberText::Invalid},
+      {"", NumberText::Empty},      {"-", NumberText::LoneSign},  {".", NumberText::LoneSign},
+      {"-5", NumberText::Number},   {"12", NumberText::Number},   {"1.5", NumberText::Number},
+      {"-.", NumberText::Number},   {".5", NumberText::Number},   {"1.2.3", NumberText::Number},
+      {"..", NumberText::Number},   {"--", NumberText::Invalid},  {"5-", NumberText::Invalid},
+      {"+5", NumberText::Invalid},  {" 5", NumberText::Invalid},  {"5 ", NumberText::Invalid},
+      {"1a", NumberText::Invalid},  {"1,5", NumberText::Invalid}, {"1e5", NumberText::Invalid},
+      {"-5-", NumberText::Invalid}, {"+", NumberText::Invalid},
   };
   for (const auto& c : cases)
     EXPECT_EQ(classifyNumberText(c.text), c.verdict) << '"' << c.text << '"';

@@ -105,7 +105,7 @@ TEST(DecodedPicture, ClaimedSizeBeyondLimitIsRefusedBeforeDecoding) {
   EXPECT_EQ(pic.error, "Picture too large (60000 x 60000)");
 
   DecodedPicture small = decodeJpeg(reinterpret_cast<const unsigned char*>(twoColourJpeg().data()),
-                             twoColourJpeg().size(), 100);
+                                    twoColourJpeg().size(), 100);
   EXPECT_EQ(small.error, "Picture too large (32 x 16)");
 }
 

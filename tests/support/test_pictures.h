@@ -15,7 +15,9 @@ struct Rgb {
 };
 
 // Left half red, right half blue: easy to recognise after lossy compression.
-inline Rgb sampleColour(int x, int width) { return x < width / 2 ? Rgb{230, 20, 20} : Rgb{20, 20, 230}; }
+inline Rgb sampleColour(int x, int width) {
+  return x < width / 2 ? Rgb{230, 20, 20} : Rgb{20, 20, 230};
+}
 
 inline std::string encodeJpeg(int width, int height, J_COLOR_SPACE space, int components,
                               const std::vector<unsigned char>& pixels) {

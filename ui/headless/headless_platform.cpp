@@ -61,7 +61,7 @@ std::string HeadlessPlatform::currentFolder() {
 }
 
 bool HeadlessPlatform::decodePicture(const unsigned char* data, std::size_t size,
-                                 std::string_view extension, Picture& out, std::string& error) {
+                                     std::string_view extension, Picture& out, std::string& error) {
   return decodePictureBytes(data, size, extension, out, error);
 }
 

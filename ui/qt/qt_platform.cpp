@@ -87,7 +87,7 @@ std::string QtPlatform::currentFolder() {
 }
 
 bool QtPlatform::decodePicture(const unsigned char* data, std::size_t size,
-                                 std::string_view extension, Picture& out, std::string& error) {
+                               std::string_view extension, Picture& out, std::string& error) {
   return decodePictureBytes(data, size, extension, out, error);
 }
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/advisor/search.h"
 #include "app/program_fixture.h"
 #include "base/numbers.h"
+#include "engine/advisor/search.h"
 
 namespace {
 
@@ -150,7 +150,9 @@ TEST_F(AdvisorTest, StrongFighterAThroughTheMenuAndThroughTheRefresh) {
   EXPECT_EQ(sideResults(2), kAgainstStrongA);
 
   // The refresh writes the same: no rule converts these fighters.
-  for (ui::Label* l : {&adv->block(1).rows[0].result, &adv->block(1).rows[4].result, &adv->block(2).rows[0].result, &adv->block(2).rows[4].result}) l->setCaption("x");
+  for (ui::Label* l : {&adv->block(1).rows[0].result, &adv->block(1).rows[4].result,
+                       &adv->block(2).rows[0].result, &adv->block(2).rows[4].result})
+    l->setCaption("x");
   type(m->sideA.defense, "9");
   type(m->sideA.defense, "8");
   EXPECT_EQ(sideResults(1), kStrongA);

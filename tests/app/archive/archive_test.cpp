@@ -3,8 +3,8 @@
 #include <csignal>
 #include <set>
 
-#include "engine/files/archive_file.h"
 #include "app/program_fixture.h"
+#include "engine/files/archive_file.h"
 
 namespace {
 
@@ -118,7 +118,7 @@ TEST_F(ArchiveTest, NamesAreCutToFiftyLatin1Characters) {
 
 TEST_F(ArchiveTest, IncompleteRecordIsNotReadAndTheNextAddCompletesTheFile) {
   std::vector<ArchiveEntry> two = {{"One", m->sideA.readFighter()},
-                                    {"Two", m->sideB.readFighter()}};
+                                   {"Two", m->sideB.readFighter()}};
   two[1].fighter.strength = 30;
   writeBytes(path("old.fta"), encodeArchive(two) + std::string(44, '\x33'));  // 300 bytes
   openArchive("old.fta");

@@ -76,8 +76,8 @@ TEST_F(KpScoutWindow, ClearingAnInputKeepsTheResults) {
   KpScouterWindow& f = form();
   choose(f.target, 1);
   const Results head = results();
-  for (ui::Edit* e :
-       {&f.aggression, &f.power, &f.chin, &f.agility, &f.defense, &f.enduranceDamage, &f.stunDamage, &f.speed}) {
+  for (ui::Edit* e : {&f.aggression, &f.power, &f.chin, &f.agility, &f.defense, &f.enduranceDamage,
+                      &f.stunDamage, &f.speed}) {
     const std::string old = e->text();
     type(*e, "");
     choose(f.target, 0);  // a change elsewhere does not recalculate either

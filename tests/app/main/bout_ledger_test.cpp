@@ -12,8 +12,8 @@ class Rounds : public ProgramTest {
   }
   std::vector<std::string> log() const { return dc->log.lines(); }
   std::vector<std::string> totals() const {
-    return {dc->score.text(), dc->won.text(), dc->lost.text(),
-            dc->myKnockdowns.text(),    dc->hisKnockdowns.text(), dc->round.text()};
+    return {dc->score.text(),        dc->won.text(),           dc->lost.text(),
+            dc->myKnockdowns.text(), dc->hisKnockdowns.text(), dc->round.text()};
   }
 };
 

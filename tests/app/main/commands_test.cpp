@@ -26,7 +26,8 @@ TEST_F(Commands, EachRuleGivesItsOwnDecisionAndPoints) {
       {&MainWindow::Actions::bareKnucklesRules, "Round is a 0-0 tie",
        "28 of 54 - 8 pp, 12 jabs, 8 rights - 0 points",
        "16 of 40 - 5 pp, 6 jabs, 5 rights - 0 points"},
-      {&MainWindow::Actions::ekoRules, "Round is a 10-10 tie", "36 of 54 - 12 pp, 12 jabs, 12 rights - 36 points",
+      {&MainWindow::Actions::ekoRules, "Round is a 10-10 tie",
+       "36 of 54 - 12 pp, 12 jabs, 12 rights - 36 points",
        "36 of 54 - 12 pp, 12 jabs, 12 rights - 36 points"},
       {&MainWindow::Actions::professionalRules, "Fighter A wins round 10-9 by stunning opponent",
        "18 of 54 - 5 pp, 8 jabs, 5 rights - 51 points",
@@ -36,7 +37,9 @@ TEST_F(Commands, EachRuleGivesItsOwnDecisionAndPoints) {
     ui::MenuItem* item = m->actions.*c.item;
     SCOPED_TRACE(item->name());
     menu(item);
-    for (ui::MenuItem* r : {m->actions.standardRules, m->actions.professionalRules, m->actions.amateurRules, m->actions.bareKnucklesRules, m->actions.ekoRules})
+    for (ui::MenuItem* r :
+         {m->actions.standardRules, m->actions.professionalRules, m->actions.amateurRules,
+          m->actions.bareKnucklesRules, m->actions.ekoRules})
       EXPECT_EQ(r->checked(), r == item);
     EXPECT_EQ(m->decision.caption(), c.decision);
     EXPECT_EQ(m->sideA.punches.caption(), c.punchesA);

@@ -6,8 +6,8 @@
 #include <limits>
 #include <set>
 
-#include "engine/files/fighter_file.h"
 #include "app/program_fixture.h"
+#include "engine/files/fighter_file.h"
 
 namespace {
 
@@ -45,7 +45,8 @@ TEST_F(ProgramTest, SaveWritesTheDefaultFighterRecord) {
   answer(Kind::Save, path("champ.txt"));
   menu(m->actions.saveFighterA);
   Fighter want;
-  want.strength = 14, want.speed = 12, want.chin = 10, want.knockoutPower = 0, want.agility = 13, want.conditioning = 15;
+  want.strength = 14, want.speed = 12, want.chin = 10, want.knockoutPower = 0, want.agility = 13,
+  want.conditioning = 15;
   want.height = 5, want.cut = 1, want.build = 3;
   EXPECT_EQ(readBytes(path("champ.ftr")), record(want));
   EXPECT_EQ(prog->session.lastFolder, dir.path() + "/");
@@ -74,7 +75,9 @@ TEST_F(ProgramTest, SaveNamesTakeTheFighterExtension) {
 
 TEST_F(ProgramTest, CancelledDialogsChangeNothing) {
   const auto before = snapshot();
-  for (ui::MenuItem* item : {m->actions.saveFighterA, m->actions.loadFighterA, m->actions.saveFighterB, m->actions.loadFighterB}) menu(item);
+  for (ui::MenuItem* item : {m->actions.saveFighterA, m->actions.loadFighterA,
+                             m->actions.saveFighterB, m->actions.loadFighterB})
+    menu(item);
   EXPECT_EQ(snapshot(), before);
   EXPECT_TRUE(dir.names().empty());
   EXPECT_EQ(prog->session.lastFolder, dir.path());
@@ -110,10 +113,10 @@ TEST_F(ProgramTest, SaveThenLoadIntoTheOtherSide) {
 // Cut "normal" and build "normal" differ from the defaults only in the lists, which raise
 // no change event: the load must recalculate by itself.
 TEST_F(ProgramTest, LoadRecalculatesWhenOnlyTheListsChange) {
-  std::vector<std::string> original = profile(m->sideA);
-  original[7] = "1";
-  original[8] = "3";
-  typeProfile(m->sideA, original);
+  std::vector<std::string> wanted = profile(m->sideA);
+  wanted[7] = "1";
+  wanted[8] = "3";
+  typeProfile(m->sideA, wanted);
   answer(Kind::Save, path("lists.ftr"));
   menu(m->actions.saveFighterA);
   const auto typed = snapshot();
@@ -126,7 +129,8 @@ TEST_F(ProgramTest, LoadRecalculatesWhenOnlyTheListsChange) {
 
 TEST_F(ProgramTest, StoredValuesAreShownAsTheFillRules) {
   Fighter f;
-  f.strength = 12.5, f.speed = 13.5, f.chin = 10, f.knockoutPower = 0, f.agility = 13, f.conditioning = 15, f.height = 30;
+  f.strength = 12.5, f.speed = 13.5, f.chin = 10, f.knockoutPower = 0, f.agility = 13,
+  f.conditioning = 15, f.height = 30;
   f.cut = 0, f.build = -4, f.rating = -5, f.status = 0;
   writeBytes(path("odd.ftr"), record(f));
   answer(Kind::Open, path("odd.ftr"));
@@ -158,7 +162,8 @@ TEST_F(ProgramTest, OldFileIsReadWithANoticeAndUpgradedOnce) {
   EXPECT_EQ(profile(m->sideB), kProfile);
 
   Fighter want;
-  want.strength = 20, want.speed = 15, want.chin = 11, want.knockoutPower = 3, want.agility = 9, want.conditioning = 14;
+  want.strength = 20, want.speed = 15, want.chin = 11, want.knockoutPower = 3, want.agility = 9,
+  want.conditioning = 14;
   want.height = 7, want.cut = 2, want.build = -1, want.rating = -5, want.status = 4;
   EXPECT_EQ(readBytes(file), record(want));
 

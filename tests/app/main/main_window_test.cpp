@@ -3,8 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "cli/driver.h"
 #include "app/program_fixture.h"
+#include "cli/driver.h"
 
 namespace {
 
@@ -212,12 +212,12 @@ TEST_F(MainWindowTest, RangeStepCorrectsTypedValues) {
     const char* shown;
   };
   const Case cases[] = {
-      {&SideControls::strength, "0", "1"},     {&SideControls::strength, "-7", "1"},
-      {&SideControls::defense, "0", "1"},     {&SideControls::aggression, "-1", "1"},
-      {&SideControls::height, "-5", "-2"},   {&SideControls::height, "-3", "-2"},
-      {&SideControls::height, "30", "25"},   {&SideControls::height, "-1", "-1"},
-      {&SideControls::height, "0", "0"},     {&SideControls::knockoutPower, "-4", "0"},
-      {&SideControls::status, "-1", "0"}, {&SideControls::rating, "-5", "-5"},
+      {&SideControls::strength, "0", "1"},       {&SideControls::strength, "-7", "1"},
+      {&SideControls::defense, "0", "1"},        {&SideControls::aggression, "-1", "1"},
+      {&SideControls::height, "-5", "-2"},       {&SideControls::height, "-3", "-2"},
+      {&SideControls::height, "30", "25"},       {&SideControls::height, "-1", "-1"},
+      {&SideControls::height, "0", "0"},         {&SideControls::knockoutPower, "-4", "0"},
+      {&SideControls::status, "-1", "0"},        {&SideControls::rating, "-5", "-5"},
       {&SideControls::conditioning, "99", "99"},
   };
   for (const Case& c : cases) {

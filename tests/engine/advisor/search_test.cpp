@@ -8,15 +8,16 @@
 #include <cstring>
 #include <random>
 
-#include "engine/bout/bout.h"
 #include "base/numbers.h"
+#include "engine/bout/bout.h"
 #include "tests/engine/bout/bout_fixtures.h"
 
 namespace {
 
 Fighter strongFighter() {
   Fighter f;
-  f.strength = 20, f.speed = 14, f.chin = 12, f.knockoutPower = 5, f.agility = 14, f.conditioning = 16, f.height = 7;
+  f.strength = 20, f.speed = 14, f.chin = 12, f.knockoutPower = 5, f.agility = 14,
+  f.conditioning = 16, f.height = 7;
   f.cut = 2, f.build = 0, f.rating = 10, f.status = 0;
   return f;
 }
@@ -71,12 +72,16 @@ RefEval refEvaluate(const Fighter& adv, const Fighter& opp, const Tactics& C, co
   if (O.style == Style::Inside) mX = Ext(mX) * 1.1L;
   if (C.style == Style::Allout) mX = Ext(mX) * 2, mY = Ext(mY) * 4;
   if (O.style == Style::Allout) mY = Ext(mY) * 2, mX = Ext(mX) * 4;
-  const double wX = std::max(200.0L, Ext(maxWeight(adv)) * (1 - (Ext(adv.conditioning) + 2) * 0.0025L));
-  const double wY = std::max(200.0L, Ext(maxWeight(opp)) * (1 - (Ext(opp.conditioning) + 2) * 0.0025L));
-  fX = Ext(fX) +
-       std::max(Ext(R.aggression) + Ext(R.power) / 2 - Ext(adv.conditioning) / 2 + (Ext(wX) - 200) / 10, 0.0L);
-  fY = Ext(fY) +
-       std::max(Ext(H.aggression) + Ext(H.power) / 2 - Ext(opp.conditioning) / 2 + (Ext(wY) - 200) / 10, 0.0L);
+  const double wX =
+      std::max(200.0L, Ext(maxWeight(adv)) * (1 - (Ext(adv.conditioning) + 2) * 0.0025L));
+  const double wY =
+      std::max(200.0L, Ext(maxWeight(opp)) * (1 - (Ext(opp.conditioning) + 2) * 0.0025L));
+  fX = Ext(fX) + std::max(Ext(R.aggression) + Ext(R.power) / 2 - Ext(adv.conditioning) / 2 +
+                              (Ext(wX) - 200) / 10,
+                          0.0L);
+  fY = Ext(fY) + std::max(Ext(H.aggression) + Ext(H.power) / 2 - Ext(opp.conditioning) / 2 +
+                              (Ext(wY) - 200) / 10,
+                          0.0L);
   double headX, bodyX, headY, bodyY;
   refFactors(C.target, headX, bodyX);
   refFactors(O.target, headY, bodyY);
@@ -103,7 +108,8 @@ RefEval refEvaluate(const Fighter& adv, const Fighter& opp, const Tactics& C, co
   auto punches = [](const Tactics& t, double k, double h, double j, long long out[3]) {
     const long long n = roundHalfEven(9 * Ext(t.aggression));
     out[0] = roundHalfEven(std::min(Ext(n), 3 * Ext(t.power)) * k * h);
-    out[1] = roundHalfEven(std::min(std::max(n - 3 * Ext(t.power), 0.0L), 3 * Ext(t.power)) * k * h);
+    out[1] =
+        roundHalfEven(std::min(std::max(n - 3 * Ext(t.power), 0.0L), 3 * Ext(t.power)) * k * h);
     out[2] = roundHalfEven(std::max(n - 6 * Ext(t.power), 0.0L) * k * j);
   };
   long long px[3], py[3];
@@ -113,10 +119,10 @@ RefEval refEvaluate(const Fighter& adv, const Fighter& opp, const Tactics& C, co
   const double EY = Ext(eOpp) * 10 * Q.conditioning - bX - fY;
   const double uX = 20 - Ext(C.aggression) - C.power - C.defense + R.rest;
   const double uY = 20 - Ext(O.aggression) - O.power - O.defense + H.rest;
-  const double aX =
-      (Ext(EX) + (10 * Ext(adv.conditioning) - EX) * (0.1L + 0.02L * uX)) / (10 * Ext(adv.conditioning));
-  const double aY =
-      (Ext(EY) + (10 * Ext(opp.conditioning) - EY) * (0.1L + 0.02L * uY)) / (10 * Ext(opp.conditioning));
+  const double aX = (Ext(EX) + (10 * Ext(adv.conditioning) - EX) * (0.1L + 0.02L * uX)) /
+                    (10 * Ext(adv.conditioning));
+  const double aY = (Ext(EY) + (10 * Ext(opp.conditioning) - EY) * (0.1L + 0.02L * uY)) /
+                    (10 * Ext(opp.conditioning));
   const double efficiency = Ext(aX) / eOwn - Ext(aY) / eOpp;
   return {efficiency,
           4 * px[0] + 3 * px[1] + 2 * px[2],
@@ -129,7 +135,7 @@ RefEval refEvaluate(const Fighter& adv, const Fighter& opp, const Tactics& C, co
 }
 
 Advice refSearch(const Fighter& adv, const Fighter& opp, const Tactics& current, double eOwn,
-                  double eOpp) {
+                 double eOpp) {
   Advice a;
   for (const Style s : kAllStyles) {
     Fighter P = adv, Q = opp;
@@ -245,8 +251,8 @@ TEST(koSearch, DefaultFightersFallShortOfTheLine) {
   for (int agg = 3; agg <= 7; ++agg)
     for (int pow = 5; pow <= std::min(13, 19 - agg); ++pow)
       for (const Style s : kAllStyles)
-        best = std::max(
-            best, koStunRatio(f, f, line(agg, pow, 20 - agg - pow, s, Target::Head), koLine, 1.0, 1.0));
+        best = std::max(best, koStunRatio(f, f, line(agg, pow, 20 - agg - pow, s, Target::Head),
+                                          koLine, 1.0, 1.0));
   EXPECT_GT(best, 1.5L);
   EXPECT_LT(best, 1.7L);
 }
@@ -338,16 +344,20 @@ class RandomPairs : public testing::Test {
 
   Fighter randomFighter() {
     Fighter f;
-    f.strength = pick(1, 30), f.speed = pick(1, 30), f.chin = pick(1, 30), f.knockoutPower = pick(0, 15);
+    f.strength = pick(1, 30), f.speed = pick(1, 30), f.chin = pick(1, 30),
+    f.knockoutPower = pick(0, 15);
     f.agility = pick(1, 30), f.conditioning = pick(1, 30), f.height = pick(-2, 25);
     f.cut = pick(1, 3), f.build = pick(-3, 3);
     f.rating = static_cast<int8_t>(pick(-9, 40)), f.status = static_cast<int8_t>(pick(0, 40));
     switch (pick(0, 3)) {
       case 0:  // as the round prepares it under EKO rules
-        f.strength = f.strength + f.knockoutPower, f.knockoutPower = -10, f.conditioning = f.conditioning + f.chin, f.chin = f.conditioning;
+        f.strength = f.strength + f.knockoutPower, f.knockoutPower = -10,
+        f.conditioning = f.conditioning + f.chin, f.chin = f.conditioning;
         break;
       case 1:  // the knockout-power cap, which leaves fractions
-        if (3 * f.knockoutPower > f.strength) f.knockoutPower = (Ext(f.knockoutPower) + f.strength) / 4, f.strength = 3 * Ext(f.knockoutPower);
+        if (3 * f.knockoutPower > f.strength)
+          f.knockoutPower = (Ext(f.knockoutPower) + f.strength) / 4,
+          f.strength = 3 * Ext(f.knockoutPower);
         break;
       default:
         break;

@@ -8,7 +8,8 @@ namespace {
 
 // The main window's default fighter unless a case says otherwise.
 struct Stats {
-  double strength = 14, speed = 12, chin = 10, knockoutPower = 0, agility = 13, conditioning = 15, height = 5;
+  double strength = 14, speed = 12, chin = 10, knockoutPower = 0, agility = 13, conditioning = 15,
+         height = 5;
   int32_t build = 3;
   int8_t status = 0;
 };
@@ -203,7 +204,8 @@ INSTANTIATE_TEST_SUITE_P(Fighters, AnalyseText, testing::ValuesIn(kTextCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AnalyseFailure, StunRatingWithoutValueIsReportedDistinctly) {
-  for (const Stats s : {Stats{.chin = 5, .agility = 4}, Stats{.chin = 1, .agility = 1, .status = 30}}) {
+  for (const Stats s :
+       {Stats{.chin = 5, .agility = 4}, Stats{.chin = 1, .agility = 1, .status = 30}}) {
     try {
       analyseFighter(make(s), 0);
       ADD_FAILURE() << "no error for AGL " << s.agility << " CHN " << s.chin;
@@ -223,7 +225,8 @@ TEST(AnalyseFailure, RatingsWithoutValueOutsideTheFieldRanges) {
   const Case cases[] = {
       {{.speed = -1}, "Invalid floating point operation"},
       {{.strength = -1}, "Invalid floating point operation"},  // stun's product < 0, AGL + CHN 23
-      {{.strength = 0, .speed = 0, .chin = 0, .agility = 0}, "Invalid floating point operation"},  // 0/0
+      {{.strength = 0, .speed = 0, .chin = 0, .agility = 0},
+       "Invalid floating point operation"},  // 0/0
       {{.strength = 1, .speed = 1, .chin = 0, .agility = -2}, "Floating point division by zero"},
   };
   for (const Case& c : cases) {

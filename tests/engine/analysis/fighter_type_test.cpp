@@ -54,7 +54,8 @@ TEST(FighterType, EveryRowInOrder) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(fighterTypeText(c.f), c.type)
-        << "STR " << c.f.strength << " SPD " << c.f.speed << " AGL " << c.f.agility << " KP " << c.f.knockoutPower;
+        << "STR " << c.f.strength << " SPD " << c.f.speed << " AGL " << c.f.agility << " KP "
+        << c.f.knockoutPower;
   }
 }
 
@@ -87,8 +88,8 @@ TEST(FighterClasses, Bounds) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(classifyFighter(c.f), c.classes)
-        << "STR " << c.f.strength << " SPD " << c.f.speed << " AGL " << c.f.agility << " KP " << c.f.knockoutPower
-        << " CHN " << c.f.chin << " CON " << c.f.conditioning;
+        << "STR " << c.f.strength << " SPD " << c.f.speed << " AGL " << c.f.agility << " KP "
+        << c.f.knockoutPower << " CHN " << c.f.chin << " CON " << c.f.conditioning;
   }
 }
 

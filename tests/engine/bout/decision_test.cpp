@@ -52,7 +52,7 @@ TEST_P(BoutDecision, JudgesTheRound) {
 }
 
 constexpr Rules kStd = Rules::Standard, kPro = Rules::Professional, kAm = Rules::Amateur,
-                 kBk = Rules::BareKnuckles, kEko = Rules::EKO;
+                kBk = Rules::BareKnuckles, kEko = Rules::EKO;
 constexpr Punches kStart{8, 12, 8, 54};
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 

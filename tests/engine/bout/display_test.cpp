@@ -1,6 +1,7 @@
+#include "engine/bout/display.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/bout/display.h"
 #include "tests/engine/bout/bout_fixtures.h"
 
 namespace {

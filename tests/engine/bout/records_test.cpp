@@ -39,7 +39,8 @@ TEST(FighterRecord, FieldsSitAtTheirOffsetsLittleEndian) {
   f.rating = -5;
   f.status = 127;
   const auto b = encodeFighter(f);
-  const double stats[] = {f.strength, f.speed, f.chin, f.knockoutPower, f.agility, f.conditioning, f.height};
+  const double stats[] = {f.strength, f.speed,        f.chin,  f.knockoutPower,
+                          f.agility,  f.conditioning, f.height};
   for (int i = 0; i < 7; ++i) {
     EXPECT_EQ(readLE(&b[static_cast<std::size_t>(8 * i)], 8), std::bit_cast<uint64_t>(stats[i]))
         << "stat " << i;
@@ -97,9 +98,14 @@ TEST(RecordNames, TargetShortForms) {
   const struct {
     Target target;
     const char* text;
-  } cases[] = {{Target::Opportunity, ""}, {Target::Head, "H"}, {Target::Body, "B"},
-               {Target::Cuts, "C"},       {static_cast<Target>(-1), "X"}, {static_cast<Target>(4), "X"}};
-  for (const auto& c : cases) EXPECT_EQ(targetShort(c.target), c.text) << static_cast<int>(c.target);
+  } cases[] = {{Target::Opportunity, ""},
+               {Target::Head, "H"},
+               {Target::Body, "B"},
+               {Target::Cuts, "C"},
+               {static_cast<Target>(-1), "X"},
+               {static_cast<Target>(4), "X"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(targetShort(c.target), c.text) << static_cast<int>(c.target);
 }
 
 TEST(RecordNames, ListItemsInIndexOrder) {

@@ -138,8 +138,8 @@ struct Variation {
 
 const Variation kVariations[] = {
     // Bare Knuckles recovers 5 % of the missing endurance instead of 10 %.
-    {"bare_knuckles", [](RoundInput& in) { in.rules = Rules::BareKnuckles; }, 142.1, 142.1,
-     6.8535, 6.8535, 7.0456, 7.0456, 54, 54},
+    {"bare_knuckles", [](RoundInput& in) { in.rules = Rules::BareKnuckles; }, 142.1, 142.1, 6.8535,
+     6.8535, 7.0456, 7.0456, 54, 54},
     // REST -3 recovers 10 % - 6 %, under Bare Knuckles a negative share.
     {"negative_rest", [](RoundInput& in) { in.tacticsA = tactics(10, 8, 5); }, 133.2, 138, 11.7971,
      10.9656, 18.0366, 18.0366, 90, 54},
@@ -150,11 +150,13 @@ const Variation kVariations[] = {
      },
      132.4, 137.4, 11.7971, 10.9656, 18.0366, 18.0366, 90, 54},
     // Both all out: each multiplier is 8; the tie of ratios penalises B; cuts stop at 50.
-    {"both_allout", [](RoundInput& in) { in.tacticsA = in.tacticsB = tactics(6, 6, 8, Style::Allout); },
-     111.6, 99.3, 8 * 6.85350, 6 * 6.85350, 50, 50, 54, 40},
+    {"both_allout",
+     [](RoundInput& in) { in.tacticsA = in.tacticsB = tactics(6, 6, 8, Style::Allout); }, 111.6,
+     99.3, 8 * 6.85350, 6 * 6.85350, 50, 50, 54, 40},
     // B targets cuts: A's cuts rise by half, the targeted figure by half again.
-    {"cuts_target", [](RoundInput& in) { in.tacticsB = tactics(6, 6, 8, Style::Straight, Target::Cuts); },
-     143.1, 142.5, 6.8535, 6.8535, 10.5683, 15.8525, 54, 54},
+    {"cuts_target",
+     [](RoundInput& in) { in.tacticsB = tactics(6, 6, 8, Style::Straight, Target::Cuts); }, 143.1,
+     142.5, 6.8535, 6.8535, 10.5683, 15.8525, 54, 54},
     {"cuts_target_capped",
      [](RoundInput& in) {
        in.fighterB.strength = 32;

@@ -52,7 +52,8 @@ TEST_P(BoutStyles, ChangesTheEffectiveRecords) {
   const Case& c = GetParam();
   const Want& w = c.want;
   const Fighter ownBase = base(c.own), oppBase = base(c.opp);
-  const Tactics ownT = tactics(c.ownAggression, c.style), oppT = tactics(c.oppAggression, c.oppStyle);
+  const Tactics ownT = tactics(c.ownAggression, c.style),
+                oppT = tactics(c.oppAggression, c.oppStyle);
   Fighter ownEff = ownBase, oppEff = oppBase;
   Tactics ownEffT = ownT;
   const Tactics oppEffT = oppT;

@@ -8,7 +8,8 @@ namespace {
 
 Fighter fighter(double str, int32_t cut, int32_t build) {
   Fighter f;
-  f.strength = str, f.speed = 12, f.chin = 10, f.knockoutPower = 2, f.agility = 13, f.conditioning = 15, f.height = 5;
+  f.strength = str, f.speed = 12, f.chin = 10, f.knockoutPower = 2, f.agility = 13,
+  f.conditioning = 15, f.height = 5;
   f.cut = cut, f.build = build, f.rating = -5, f.status = 3;
   return f;
 }

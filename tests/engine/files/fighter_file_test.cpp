@@ -65,7 +65,8 @@ TEST(FighterFile, OldFormConvertsFieldByField) {
   auto f = decodeFighterFile(old.data(), old.size());
   ASSERT_TRUE(f);
   Fighter want;
-  want.strength = 14, want.knockoutPower = 3, want.speed = 12, want.agility = 13, want.chin = 10, want.conditioning = 15;
+  want.strength = 14, want.knockoutPower = 3, want.speed = 12, want.agility = 13, want.chin = 10,
+  want.conditioning = 15;
   want.height = -2, want.cut = 2, want.build = -3, want.rating = -5, want.status = 7;
   EXPECT_EQ(*f, want);
 

@@ -38,9 +38,11 @@ ScoutRun scout(const RoundScoutInput& in) {
   return run;
 }
 
-const Writes kDefaultResults = {{F::AggressionA, "6"},    {F::PowerA, "6"},      {F::AggressionB, "6"},
-                                {F::PowerB, "6"},    {F::SpeedA, "11.4"},   {F::SpeedB, "11.4"},
-                                {F::StrengthB, "12.4"}, {F::StrengthPlusKpB, "12.4"}, {F::KnockoutPowerB, "0.0"}};
+const Writes kDefaultResults = {{F::AggressionA, "6"},     {F::PowerA, "6"},
+                                {F::AggressionB, "6"},     {F::PowerB, "6"},
+                                {F::SpeedA, "11.4"},       {F::SpeedB, "11.4"},
+                                {F::StrengthB, "12.4"},    {F::StrengthPlusKpB, "12.4"},
+                                {F::KnockoutPowerB, "0.0"}};
 
 Writes defaultsWith(const Writes& changes) {
   Writes w = kDefaultResults;
@@ -89,19 +91,25 @@ INSTANTIATE_TEST_SUITE_P(
              defaultsWith({{F::PowerA, "7"}, {F::SpeedA, "12.2"}}), ""},
         // B's clinch lowers the AGG that B's damage is divided by.
         Case{"ClinchB", [](RoundScoutInput& in) { in.b.style = scout::ScoutStyle::Clinch; },
-             defaultsWith({{F::AggressionB, "7"}, {F::StrengthB, "12.6"}, {F::StrengthPlusKpB, "12.6"}}), ""},
+             defaultsWith(
+                 {{F::AggressionB, "7"}, {F::StrengthB, "12.6"}, {F::StrengthPlusKpB, "12.6"}}),
+             ""},
         Case{"HitRatioAboveOne",
              [](RoundScoutInput& in) {
                in.a.def = in.b.def = "15";
                in.a.target = 1;
              },
-             defaultsWith(
-                 {{F::SpeedA, ">119.0"}, {F::SpeedB, "33.9"}, {F::StrengthB, "13.5"}, {F::StrengthPlusKpB, "13.5"}}),
+             defaultsWith({{F::SpeedA, ">119.0"},
+                           {F::SpeedB, "33.9"},
+                           {F::StrengthB, "13.5"},
+                           {F::StrengthPlusKpB, "13.5"}}),
              ""},
         // B's target scales both B's hit ratio (SPD 14.5) and the damage factors.
         Case{"HeadTargetB", [](RoundScoutInput& in) { in.b.target = 1; },
-             defaultsWith(
-                 {{F::SpeedB, "14.5"}, {F::StrengthB, "13.7"}, {F::StrengthPlusKpB, "9.2"}, {F::KnockoutPowerB, "-1.5"}}),
+             defaultsWith({{F::SpeedB, "14.5"},
+                           {F::StrengthB, "13.7"},
+                           {F::StrengthPlusKpB, "9.2"},
+                           {F::KnockoutPowerB, "-1.5"}}),
              ""},
         Case{"HeightAdvantageA", [](RoundScoutInput& in) { in.a.hgt = "9"; },
              defaultsWith({{F::SpeedA, "9.4"},
@@ -111,8 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
                            {F::KnockoutPowerB, "-0.1"}}),
              ""},
         Case{"RatingSum", [](RoundScoutInput& in) { in.sum = "22"; },
-             defaultsWith(
-                 {{F::SpeedA, "16.3"}, {F::SpeedB, "16.3"}, {F::StrengthB, "10.4"}, {F::StrengthPlusKpB, "10.4"}}),
+             defaultsWith({{F::SpeedA, "16.3"},
+                           {F::SpeedB, "16.3"},
+                           {F::StrengthB, "10.4"},
+                           {F::StrengthPlusKpB, "10.4"}}),
              ""},
         Case{"Endurance",
              [](RoundScoutInput& in) {
@@ -192,8 +202,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RoundScout, WritesInTheWindowsOrder) {
   const ScoutRun run = scout(RoundScoutInput{});
-  const std::vector<RoundScoutField> expected = {F::AggressionA, F::PowerA, F::AggressionB,   F::PowerB, F::SpeedA,
-                                                 F::SpeedB, F::StrengthB, F::StrengthPlusKpB, F::KnockoutPowerB};
+  const std::vector<RoundScoutField> expected = {
+      F::AggressionA, F::PowerA,    F::AggressionB,     F::PowerB,        F::SpeedA,
+      F::SpeedB,      F::StrengthB, F::StrengthPlusKpB, F::KnockoutPowerB};
   EXPECT_EQ(run.order, expected);
 }
 

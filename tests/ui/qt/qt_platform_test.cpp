@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -179,7 +179,7 @@ TEST(QtPlatform, ACancelledFileDialogGivesNoPath) {
 
 TEST(QtText, FileFiltersBecomeQtFilters) {
   struct Case {
-    const char* vcl;
+    const char* ours;
     const char* qt;
   };
   const Case cases[] = {
@@ -190,7 +190,7 @@ TEST(QtText, FileFiltersBecomeQtFilters) {
       {"Pictures (*.jpg;*.bmp)|*.jpg;*.bmp", "Pictures (*.jpg *.bmp)"},
       {"", ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(ui::qtFileFilter(c.vcl), c.qt) << c.vcl;
+  for (const Case& c : cases) EXPECT_EQ(ui::qtFileFilter(c.ours), c.qt) << c.ours;
 }
 
 TEST(QtText, MessageLineBreaksAndLabelAmpersands) {
