@@ -17,11 +17,13 @@ run_ctest() {
   return $status
 }
 
-cmake -S . -B build/ci -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPUG_WERROR=ON
+cmake -S . -B build/ci -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPUG_WERROR=ON -DPUG_BUILD_TESTS=ON \
+  -DPUG_BUILD_BENCH=ON
 cmake --build build/ci -j"$JOBS"
 run_ctest --test-dir build/ci
 
-cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DPUG_WERROR=ON -DPUG_SANITIZE=ON -DPUG_BUILD_BENCH=OFF
+cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DPUG_WERROR=ON -DPUG_SANITIZE=ON \
+  -DPUG_BUILD_TESTS=ON -DPUG_BUILD_BENCH=OFF
 cmake --build build/asan -j"$JOBS"
 export UBSAN_OPTIONS=print_stacktrace=1
 ASAN_OPTIONS=detect_leaks=1 run_ctest --test-dir build/asan -LE gui
