@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/command_line.h"
 #include "app/program.h"
 #include "cli/driver.h"
 #include "ui/headless/headless_platform.h"
@@ -11,7 +12,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: pugcalc [SCRIPT | -] [-- ARG...]\n"
+    "Usage: pugcalc [OPTION]... [SCRIPT | -] [-- ARG...]\n"
     "Starts the calculator headless (ARGs are its command line) and runs SCRIPT, or standard\n"
     "input, line by line. Commands:\n"
     "  type FORM.CONTROL TEXT     the user replaces an edit's text (cut to its typed length)\n"
@@ -24,27 +25,28 @@ constexpr const char* kUsage =
     "  dump FORM                  prints the form's state as one JSON line\n"
     "  messages                   prints the message boxes shown since the last 'messages'\n"
     "Arguments are bare words or JSON string literals (\"two words\", \"\"). Lines starting\n"
-    "with # are comments. A script error exits with status 2.\n";
+    "with # are comments. A script error exits with status 2.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help     display this help and exit\n"
+    "      --version  output version information and exit\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const int status = cmdline::runStandardOptions(
+          "pugcalc", kUsage, std::vector<std::string>(argv + 1, argv + argc),
+          cmdline::noOtherOptions, std::cout, std::cerr);
+      status >= 0)
+    return status;
   std::string script = "-";
   std::vector<std::string> args;
   int i = 1;
-  if (i < argc && std::string(argv[i]) != "--") {
-    script = argv[i];
-    if (script == "-h" || script == "--help") {
-      std::cout << kUsage;
-      return 0;
-    }
-    ++i;
-  }
+  if (i < argc && std::string(argv[i]) != "--") script = argv[i++];
   if (i < argc) {
-    if (std::string(argv[i]) != "--") {
-      std::cerr << kUsage;
-      return 2;
-    }
+    if (std::string(argv[i]) != "--")
+      return cmdline::usageError(std::cerr, "pugcalc",
+                                 "extra operand '" + std::string(argv[i]) + "'");
     for (++i; i < argc; ++i) args.emplace_back(argv[i]);
   }
 

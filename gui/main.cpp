@@ -4,14 +4,19 @@
 #include <QTimer>
 #include <cstdio>
 #include <exception>
+#include <iostream>
 #include <string>
 #include <vector>
 
+#include "app/command_line.h"
 #include "app/program.h"
 #include "ui/qt/qt_platform.h"
 #include "ui/qt/qt_views.h"
 
 int main(int argc, char* argv[]) {
+  if (const int status = cmdline::windowProgramOptions(argc, argv, std::cout, std::cerr);
+      status >= 0)
+    return status;
   QApplication qapp(argc, argv);
   QApplication::setStyle(QStringLiteral("Fusion"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/pugnet-calculator.png")));
@@ -19,7 +24,9 @@ int main(int argc, char* argv[]) {
   QApplication::setQuitOnLastWindowClosed(false);
 
   ui::QtPlatform platform;
-  std::vector<std::string> args(argv + 1, argv + argc);  // Qt's own options are removed
+  // Qt has removed the options it used; the rest of its options are dropped here.
+  std::vector<std::string> args =
+      cmdline::operands(std::vector<std::string>(argv + 1, argv + argc), cmdline::qtOption);
   Program program(platform, std::move(args));
   try {
     program.start();

@@ -34,6 +34,18 @@ if [ -x fuzz/run.sh ] && command -v clang++ >/dev/null; then
   sh fuzz/run.sh "${FUZZ_SECONDS:-15}"
 fi
 
+# ---- The Debian package ----------------------------------------------------------------------
+# A Release build of its own (build/package: build/release is the benchmark's, without the GUI),
+# then tests/package/install_test.sh as the CTest test package.install: lintian,
+# desktop-file-validate, appstreamcli, apt-get install, both programs run from /usr/bin, purge.
+# PUG_PACKAGE_TEST=0 skips it.
+if [ "${PUG_PACKAGE_TEST:-1}" != 0 ]; then
+  cmake -S . -B build/package -DCMAKE_BUILD_TYPE=Release -DPUG_BUILD_GUI=ON \
+    -DPUG_BUILD_TESTS=OFF -DPUG_BUILD_BENCH=OFF -DPUG_PACKAGE_TEST=ON
+  cmake --build build/package -j"$JOBS"
+  run_ctest --test-dir build/package -L package
+fi
+
 cat "$LOGS"/*.log | awk '
   /tests passed, [0-9]+ tests failed out of [0-9]+/ {
     failed += $4; total += $NF

@@ -1,6 +1,7 @@
 #include "app/about/about_window.h"
 
 #include "app/common/app_title.h"
+#include "pug_version.h"
 
 AboutWindow::AboutWindow(ui::Application& app)
     : ui::Form(app, "frmabout"), text(this, "Memo1", {8, 8, 304, 144}) {
@@ -17,7 +18,8 @@ AboutWindow::AboutWindow(ui::Application& app)
   text.font.family = "Trebuchet MS";
   text.font.pointSize = 9;
   text.parentFont = false;
-  text.setLines({"", kApplicationTitle, "", "Works out a Pugnet round before it is fought:",
+  text.setLines({"", kApplicationTitle, std::string("Version ") + kVersion, "",
+                 "Works out a Pugnet round before it is fought:",
                  "fatigue, damage, stun, cuts, punches and the decision.", "",
                  "Made by Varnel for the players", "of the Pugnet league."});
 }
