@@ -19,10 +19,12 @@ constexpr const char* kUsage =
     "  click FORM.CONTROL         the user clicks a button, check box or radio button\n"
     "  menu NAME                  the user chooses a main-menu item; hidden items run too\n"
     "  close FORM                 the user closes a window\n"
-    "  answer open|save|picture|input VALUE, answer cancel\n"
-    "                             queues the answer to the next dialog (none queued: cancel)\n"
+    "  answer open|save|picture|input VALUE, answer yes|no|cancel\n"
+    "                             queues the answer to the next dialog (none queued: cancel;\n"
+    "                             a question with none queued: no)\n"
     "  dump FORM                  prints the form's state as one JSON line\n"
-    "  messages                   prints the message boxes shown since the last 'messages'\n"
+    "  messages                   prints the message boxes shown since the last 'messages',\n"
+    "                             the yes/no questions asked among them\n"
     "Arguments are bare words or JSON string literals (\"two words\", \"\"). Lines starting\n"
     "with # are comments. A script error exits with status 2.\n";
 
