@@ -226,9 +226,9 @@ bool ScriptDriver::runLine(const std::string& raw) {
     if (t.size() < 2) throw ScriptError{"'answer' needs a kind"};
     using K = ui::HeadlessPlatform::AnswerKind;
     const std::string& kind = t[1];
-    if (kind == "cancel") {
-      if (t.size() != 2) throw ScriptError{"'answer cancel' takes no value"};
-      platform_.queue(K::Cancel);
+    if (kind == "cancel" || kind == "yes" || kind == "no") {
+      if (t.size() != 2) throw ScriptError{"'answer " + kind + "' takes no value"};
+      platform_.queue(kind == "yes" ? K::Yes : kind == "no" ? K::No : K::Cancel);
     } else {
       if (t.size() != 3) throw ScriptError{"'answer " + kind + "' takes one value"};
       if (kind == "open")

@@ -47,12 +47,15 @@ struct FileDialogOptions {
   }
 };
 
-// The one interface to the outside: dialogs, the message box, pictures, the current folder.
+// The one interface to the outside: dialogs, the message box and the yes/no question,
+// pictures, the current folder.
 class Platform {
  public:
   virtual ~Platform() = default;
   // Modal message box with one OK button.
   virtual void showMessage(const std::string& caption, const std::string& text) = 0;
+  // Modal question with Yes and No, No the default: true for Yes.
+  virtual bool askYesNo(const std::string& caption, const std::string& text) = 0;
   // File dialogs: true and the chosen path, or false when cancelled.
   virtual bool openDialog(const FileDialogOptions& options, std::string& path) = 0;
   virtual bool saveDialog(const FileDialogOptions& options, std::string& path) = 0;

@@ -37,6 +37,11 @@ void newArchive(ArchiveContext& c) {
   if (!c.app.platform().saveDialog(options, chosen)) return;
   const std::string name = changeExtension(chosen, kArchiveExtension);
   c.session.lastFolder = folderOf(name);
+  // The dialog asked about the name it returned, not about the one the extension rule made;
+  // declined, the open archive stays open.
+  if (name != chosen && nameIsTaken(name) &&
+      !c.app.platform().askYesNo(options.title, replaceQuestion(name)))
+    return;
   closeArchive(c);
   if (std::string error = writeFileAtomic(name, ""); !error.empty()) {
     c.app.showMessage(error);

@@ -23,6 +23,10 @@ void saveFighter(MainContext& c, int side) {
   if (!c.app.platform().saveDialog(options, chosen)) return;
   const std::string name = changeExtension(chosen, kFighterExtension);
   c.session.lastFolder = folderOf(name);
+  // The dialog asked about the name it returned, not about the one the extension rule made.
+  if (name != chosen && nameIsTaken(name) &&
+      !c.app.platform().askYesNo(options.title, replaceQuestion(name)))
+    return;
   // Every field is read before the file is touched: a bad field leaves the file as it was.
   const Fighter f = c.window.side(side).readFighter();
   const auto bytes = encodeFighter(f);

@@ -18,6 +18,13 @@ std::string failure(const char* what, const std::string& path, int err) {
   return std::string(what) + " " + quoted(path) + ". " + std::strerror(err);
 }
 
+// A rename needs only the folder's permission, so the file's own is checked here.
+// Root may write anything: for root no write bit at all (chmod 444) counts, others ask the kernel.
+bool isReadOnly(const std::string& path, const struct stat& st) {
+  if (geteuid() == 0) return (st.st_mode & 0222) == 0;
+  return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+}
+
 // Renaming a temporary file over a link would replace the link, not the file it names.
 std::string resolveLink(const std::string& path) {
   struct stat st;
@@ -84,6 +91,8 @@ std::string writeFileAtomic(const std::string& path, std::string_view bytes) {
   struct stat old;
   const bool existed = stat(target.c_str(), &old) == 0;
   if (existed && S_ISDIR(old.st_mode)) return failure("Cannot create file", path, EISDIR);
+  if (existed && isReadOnly(target, old))
+    return "Cannot write file " + quoted(path) + ". " + kReadOnlyFile;
 
   static unsigned counter = 0;
   std::string temp;
@@ -114,6 +123,15 @@ std::string writeFileAtomic(const std::string& path, std::string_view bytes) {
   }
   syncFolder(folder);
   return {};
+}
+
+bool nameIsTaken(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0;
+}
+
+std::string replaceQuestion(const std::string& path) {
+  return path.substr(folderOf(path).size()) + " already exists.\nDo you want to replace it?";
 }
 
 std::string fileSize(const std::string& path, std::uint64_t& size) {

@@ -11,8 +11,17 @@
 // folder is written, flushed to disk and renamed over the target, so a failure at any
 // point (full disk, missing folder, no permission) leaves the former file whole and no
 // temporary file behind. A symbolic link is followed and its target replaced, and an
-// existing file keeps its permission bits. Returns an empty text on success.
+// existing file keeps its permission bits. An existing file the user may not write is
+// refused (kReadOnlyFile) before anything is written. Returns an empty text on success.
 std::string writeFileAtomic(const std::string& path, std::string_view bytes);
+
+inline constexpr const char* kReadOnlyFile = "The file is read-only.";
+
+// Whether anything (a file, a folder, a link, even a broken one) has the name `path`.
+bool nameIsTaken(const std::string& path);
+// The question asked before a save replaces a file: "joe.ftr already exists.\nDo you want
+// to replace it?", naming the file without its folder.
+std::string replaceQuestion(const std::string& path);
 
 // The size in bytes of the regular file `path`; an error text for a missing file, a folder
 // or anything that cannot be examined.

@@ -16,6 +16,17 @@ void HeadlessPlatform::showMessage(const std::string& caption, const std::string
   messages_.push_back({caption, text});
 }
 
+bool HeadlessPlatform::askYesNo(const std::string& caption, const std::string& text) {
+  FileDialogOptions options;
+  options.title = caption;
+  dialogs_.push_back({"question", options, text});
+  messages_.push_back({caption, text});
+  if (answers_.empty()) return false;
+  Answer a = answers_.front();
+  answers_.pop_front();
+  return a.kind == AnswerKind::Yes;
+}
+
 bool HeadlessPlatform::fileDialog(AnswerKind kind, const char* name,
                                   const FileDialogOptions& options, std::string& path) {
   dialogs_.push_back({name, options, ""});

@@ -9,20 +9,20 @@
 namespace ui {
 
 // A platform without a display: dialogs take queued answers (a dialog with none queued is
-// cancelled) and message boxes are recorded.
+// cancelled, a question answered No) and message boxes are recorded, questions among them.
 class HeadlessPlatform : public Platform {
  public:
   struct Message {
     std::string caption;
     std::string text;
   };
-  enum class AnswerKind { Open, Save, Picture, Input, Cancel };
+  enum class AnswerKind { Open, Save, Picture, Input, Yes, No, Cancel };
   struct Answer {
     AnswerKind kind;
     std::string value;
   };
   struct DialogRecord {
-    std::string kind;  // "open", "save", "picture", "input"
+    std::string kind;  // "open", "save", "picture", "input", "question"
     FileDialogOptions options;
     std::string prompt;
   };
@@ -38,6 +38,7 @@ class HeadlessPlatform : public Platform {
   std::string folder;  // the current folder; empty = the process's
 
   void showMessage(const std::string& caption, const std::string& text) override;
+  bool askYesNo(const std::string& caption, const std::string& text) override;
   bool openDialog(const FileDialogOptions& options, std::string& path) override;
   bool saveDialog(const FileDialogOptions& options, std::string& path) override;
   bool pictureDialog(const FileDialogOptions& options, std::string& path) override;

@@ -26,6 +26,14 @@ void QtPlatform::showMessage(const std::string& caption, const std::string& text
   box.exec();
 }
 
+bool QtPlatform::askYesNo(const std::string& caption, const std::string& text) {
+  QMessageBox box(QMessageBox::Question, toQt(caption), messageText(text),
+                  QMessageBox::Yes | QMessageBox::No, dialogParent());
+  box.setDefaultButton(QMessageBox::No);
+  box.setTextFormat(Qt::PlainText);
+  return box.exec() == QMessageBox::Yes;
+}
+
 bool QtPlatform::fileDialog(FileMode mode, const FileDialogOptions& options, std::string& path) {
   QFileDialog dialog(dialogParent(), toQt(options.title), toQt(options.initialFolder),
                      qtFileFilter(options.filter));

@@ -7,10 +7,11 @@ class QFileDialog;
 
 namespace ui {
 
-// The platform of the GUI: Qt's message box and dialogs, the picture codec, the current folder.
+// The platform of the GUI: Qt's message boxes and dialogs, the picture codec, the current folder.
 class QtPlatform : public Platform {
  public:
   void showMessage(const std::string& caption, const std::string& text) override;
+  bool askYesNo(const std::string& caption, const std::string& text) override;
   bool openDialog(const FileDialogOptions& options, std::string& path) override;
   bool saveDialog(const FileDialogOptions& options, std::string& path) override;
   bool pictureDialog(const FileDialogOptions& options, std::string& path) override;

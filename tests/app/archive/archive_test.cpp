@@ -1,4 +1,5 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <set>
@@ -236,9 +237,76 @@ TEST_F(ArchiveTest, FailedRewriteIsStoredByTheNextOne) {
 
 TEST_F(ArchiveTest, NewArchiveEmptiesAnExistingFile) {
   writeBytes(path("full.fta"), std::string(256, '\x01'));
-  newArchive("full.txt");
+  answer(Kind::Save, path("full.txt"));
+  answer(Kind::Yes);
+  menu(m->actions.newArchive);
+  EXPECT_EQ(platform->takeMessages().size(), 1u);  // the question, answered Yes
   EXPECT_EQ(readBytes(path("full.fta")), "");
   EXPECT_TRUE(ar->names.items().empty());
+}
+
+// "stable" and "stable.v2" become stable.fta, which the dialog never asked about: an
+// existing one is emptied only on Yes. On No nothing is written and the archive that was
+// open stays open; "stable.fta" itself was asked about by the dialog.
+TEST_F(ArchiveTest, NewArchiveAsksBeforeTheExtensionRuleReplacesAFile) {
+  const struct {
+    const char* chosen;
+    std::vector<Kind> answers;
+    bool asked;
+    bool replaced;
+  } cases[] = {
+      {"stable", {Kind::No}, true, false},    {"stable.v2", {}, true, false},
+      {"stable.v2", {Kind::No}, true, false}, {"stable", {Kind::Yes}, true, true},
+      {"stable.v2", {Kind::Yes}, true, true}, {"stable.fta", {}, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    start({});
+    newArchive("stable.fta");
+    add(1, "Alpha");
+    const std::string former = readBytes(path("stable.fta"));
+    answer(Kind::Save, path(c.chosen));
+    for (Kind k : c.answers) answer(k);
+    menu(m->actions.newArchive);
+
+    std::vector<std::string> questions;
+    for (const auto& q : platform->takeMessages()) {
+      EXPECT_EQ(q.caption, "New Fighter Archive");
+      questions.push_back(q.text);
+    }
+    EXPECT_EQ(questions, c.asked ? std::vector<std::string>{"stable.fta already exists.\n"
+                                                            "Do you want to replace it?"}
+                                 : std::vector<std::string>{});
+    EXPECT_EQ(readBytes(path("stable.fta")), c.replaced ? "" : former);
+    EXPECT_EQ(ar->names.items(),
+              c.replaced ? std::vector<std::string>{} : std::vector<std::string>{"Alpha"});
+    EXPECT_EQ(dir.names(), std::set<std::string>{"stable.fta"});
+    EXPECT_EQ(prog->session.lastFolder, dir.path() + "/");
+  }
+}
+
+// chmod 0444 leaves no write bit, which refuses the rewrite even for root (as CI runs the
+// tests). A refused add stays in the list, like any failed rewrite; New Fighter Archive over
+// the file leaves none open, like any failed write.
+TEST_F(ArchiveTest, ReadOnlyArchiveIsRefusedAndKept) {
+  newArchive("stable.fta");
+  add(1, "Alpha");
+  const std::string file = path("stable.fta");
+  const std::string former = readBytes(file);
+  ASSERT_EQ(chmod(file.c_str(), 0444), 0);
+  const std::vector<std::string> refused = {"Cannot write file \"" + file +
+                                            "\". The file is read-only."};
+
+  add(2, "Bravo");
+  EXPECT_EQ(messages(), refused);
+  EXPECT_EQ(readBytes(file), former);
+  EXPECT_EQ(ar->names.items(), (std::vector<std::string>{"Alpha", "Bravo"}));
+
+  newArchive("stable.fta");
+  EXPECT_EQ(messages(), refused);
+  EXPECT_EQ(readBytes(file), former);
+  EXPECT_TRUE(ar->names.items().empty());
+  EXPECT_EQ(dir.names(), std::set<std::string>{"stable.fta"});
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "app/program_fixture.h"
@@ -161,6 +163,23 @@ TEST_F(BackgroundTest, FailedSettingsWriteIsReportedAndKeepsTheFile) {
   menu(m->actions.removeDefaultBackground);
   EXPECT_EQ(messages().size(), 1u);
   EXPECT_TRUE(std::filesystem::is_directory(path("settings.dat")));
+}
+
+// chmod 0444 leaves no write bit, which refuses both writes even for root (as CI runs the
+// tests): the file stays as it was and no temporary file is left.
+TEST_F(BackgroundTest, ReadOnlySettingsAreRefusedAndKept) {
+  writeBytes(path("ring.bmp"), twoColourBmp(7, 5));
+  loadPicture(path("ring.bmp"));
+  writeBytes(path("settings.dat"), "former\r\n");
+  ASSERT_EQ(chmod(path("settings.dat").c_str(), 0444), 0);
+  for (ui::MenuItem* item : {m->actions.setDefaultBackground, m->actions.removeDefaultBackground}) {
+    menu(item);
+    EXPECT_EQ(messages(), std::vector<std::string>{"Cannot write file \"" + path("settings.dat") +
+                                                   "\". The file is read-only."})
+        << item->name();
+    EXPECT_EQ(settings(), "former\r\n");
+  }
+  EXPECT_EQ(dir.names(), (std::set<std::string>{"ring.bmp", "settings.dat"}));
 }
 
 }  // namespace

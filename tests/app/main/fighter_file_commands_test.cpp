@@ -1,4 +1,5 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <cstring>
@@ -7,6 +8,7 @@
 #include <set>
 
 #include "app/program_fixture.h"
+#include "engine/files/atomic_write.h"
 #include "engine/files/fighter_file.h"
 
 namespace {
@@ -275,6 +277,77 @@ TEST_F(FailingWrites, FailedUpgradeStillShowsTheFighter) {
   EXPECT_NE(reported[1].find("old.ftr"), std::string::npos) << reported[1];
   EXPECT_EQ(readBytes(path("old.ftr")), old);
   EXPECT_EQ(snapshot(), typed);
+}
+
+// The extension rule can turn the name the dialog returned into one it never asked about:
+// an existing file of that name is replaced only when the user answers Yes to the question.
+TEST_F(ProgramTest, SaveAsksBeforeTheExtensionRuleReplacesAFile) {
+  const struct {
+    const char* chosen;
+    std::vector<Kind> answers;  // queued after the dialog's; none: the question is cancelled
+    bool asked;
+    bool replaced;
+  } cases[] = {
+      {"joe.v2", {Kind::No}, true, false},
+      {"joe.v2", {Kind::Yes}, true, true},
+      {"slugger", {Kind::No}, true, false},
+      {"slugger", {Kind::Yes}, true, true},
+      {"slugger", {}, true, false},
+      {"slugger", {Kind::Save}, true, false},  // an answer of another kind cancels it
+      {"joe.ftr", {}, false, true},            // the dialog itself asked about this name
+  };
+  const std::string former(72, '\x07');
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    const std::string file = changeExtension(c.chosen, ".ftr");
+    writeBytes(path(file), former);
+    answer(Kind::Save, path(c.chosen));
+    for (Kind k : c.answers) answer(k);
+    menu(m->actions.saveFighterA);
+
+    std::vector<std::string> questions;
+    for (const auto& q : platform->takeMessages()) {
+      EXPECT_EQ(q.caption, "Save Fighter A");
+      questions.push_back(q.text);
+    }
+    const std::string question = file + " already exists.\nDo you want to replace it?";
+    EXPECT_EQ(questions, c.asked ? std::vector<std::string>{question} : std::vector<std::string>{});
+    EXPECT_EQ(readBytes(path(file)), c.replaced ? record(m->sideA.readFighter()) : former);
+    EXPECT_EQ(dir.names(), std::set<std::string>{file});
+    EXPECT_EQ(prog->session.lastFolder, dir.path() + "/");
+    std::filesystem::remove(path(file));
+  }
+}
+
+// chmod 0444 leaves no write bit, which refuses the save even for root (as CI runs the
+// tests): the file stays as it was and no temporary file is left.
+TEST_F(ProgramTest, ReadOnlyFighterFileIsRefusedAndKept) {
+  const std::string file = path("joe.ftr");
+  const std::string former(72, '\x07');
+  writeBytes(file, former);
+  ASSERT_EQ(chmod(file.c_str(), 0444), 0);
+  answer(Kind::Save, file);
+  menu(m->actions.saveFighterA);
+  EXPECT_EQ(messages(),
+            std::vector<std::string>{"Cannot write file \"" + file + "\". The file is read-only."});
+  EXPECT_EQ(readBytes(file), former);
+  EXPECT_EQ(dir.names(), std::set<std::string>{"joe.ftr"});
+}
+
+// A read-only old file is shown but not upgraded, as when the upgrade write fails.
+TEST_F(ProgramTest, ReadOnlyOldFileIsLoadedButNotUpgraded) {
+  const std::string file = path("old.ftr");
+  const std::string old = oldRecord(20, 3, 15, 9, 11, 14, 7, 2, -1, -5, 4);
+  writeBytes(file, old);
+  ASSERT_EQ(chmod(file.c_str(), 0444), 0);
+  answer(Kind::Open, file);
+  menu(m->actions.loadFighterB);
+  EXPECT_EQ(messages(), (std::vector<std::string>{
+                            "This is an old save file. Reading and updating file.",
+                            "Cannot write file \"" + file + "\". The file is read-only."}));
+  EXPECT_EQ(profile(m->sideB), kProfile);
+  EXPECT_EQ(readBytes(file), old);
+  EXPECT_EQ(dir.names(), std::set<std::string>{"old.ftr"});
 }
 
 struct CommandLineCase {

@@ -76,6 +76,46 @@ TEST_F(AtomicWriteTest, KeepsLinksAndPermissions) {
   EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
+// A read-only target is refused before anything is written, through a link too; a link to a
+// writable file is still followed. chmod 0444 leaves no write bit, which is refused for root
+// as well, so the test holds whoever runs it.
+TEST_F(AtomicWriteTest, ReadOnlyTargetsAreRefusedAndKept) {
+  const std::string locked = dir / "locked.ftr";
+  const std::string open = dir / "open.ftr";
+  writeBytes(locked, "locked");
+  writeBytes(open, "open");
+  ASSERT_EQ(chmod(locked.c_str(), 0444), 0);
+  fs::create_symlink(locked, dir / "to-locked.ftr");
+  fs::create_symlink(open, dir / "to-open.ftr");
+
+  for (const std::string& target : {locked, dir / "to-locked.ftr"}) {
+    EXPECT_EQ(writeFileAtomic(target, "new"),
+              "Cannot write file \"" + target + "\". The file is read-only.");
+  }
+  EXPECT_EQ(readBytes(locked), "locked");
+  struct stat st;
+  ASSERT_EQ(stat(locked.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0444u);
+
+  ASSERT_EQ(writeFileAtomic(dir / "to-open.ftr", "new"), "");
+  EXPECT_EQ(readBytes(open), "new");
+  EXPECT_TRUE(fs::is_symlink(dir / "to-open.ftr"));
+  EXPECT_EQ(dir.names(),
+            (std::set<std::string>{"locked.ftr", "open.ftr", "to-locked.ftr", "to-open.ftr"}));
+}
+
+// The name the extension rule made is taken by anything at all, a broken link included,
+// since the write would replace it.
+TEST(FileNames, AnythingAtANameTakesIt) {
+  TestFolder dir;
+  writeBytes(dir / "joe.ftr", "x");
+  fs::create_directory(dir / "folder.ftr");
+  fs::create_symlink(dir / "gone", dir / "broken.ftr");
+  for (const char* name : {"joe.ftr", "folder.ftr", "broken.ftr"})
+    EXPECT_TRUE(nameIsTaken(dir / name)) << name;
+  EXPECT_FALSE(nameIsTaken(dir / "free.ftr"));
+}
+
 TEST_F(AtomicWriteTest, ReadsNeverPastTheFile) {
   const std::string path = dir / "short";
   writeBytes(path, std::string(48, '\x01'));

@@ -29,6 +29,7 @@ class Recording : public ui::Platform {
   void showMessage(const std::string&, const std::string& text) override {
     messages.push_back(text);
   }
+  bool askYesNo(const std::string&, const std::string&) override { return unexpected(); }
   bool openDialog(const ui::FileDialogOptions&, std::string&) override { return unexpected(); }
   bool saveDialog(const ui::FileDialogOptions&, std::string&) override { return unexpected(); }
   bool pictureDialog(const ui::FileDialogOptions&, std::string&) override { return unexpected(); }

@@ -12,6 +12,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -58,6 +59,36 @@ TEST(QtPlatform, MessageBoxShowsTheCaptionTheLinesAndOneOkButton) {
     box->buttons()[0]->click();
   });
   platform.showMessage("Varnel's Pugnet Calculator v1.6.7", "first\r\nsecond\rthird <b>");
+}
+
+// Yes and No, No the default; closing the box is No. The text is plain: a file name is shown
+// as typed.
+TEST(QtPlatform, QuestionAnswersYesOnlyForYes) {
+  const struct {
+    const char* name;
+    QMessageBox::StandardButton press;  // NoButton: the box is closed
+    bool answer;
+  } cases[] = {{"yes", QMessageBox::Yes, true},
+               {"no", QMessageBox::No, false},
+               {"closed", QMessageBox::NoButton, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui::QtPlatform platform;
+    WhenModal check([&](QWidget* w) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->windowTitle(), "Save Fighter A");
+      EXPECT_EQ(box->text(), "<b>.ftr already exists.\nDo you want to replace it?");
+      EXPECT_EQ(box->textFormat(), Qt::PlainText);
+      ASSERT_EQ(box->buttons().size(), 2);
+      EXPECT_NE(box->button(QMessageBox::Yes), nullptr);
+      EXPECT_EQ(box->standardButton(box->defaultButton()), QMessageBox::No);
+      if (c.press != QMessageBox::NoButton) box->button(c.press)->click();
+    });
+    EXPECT_EQ(
+        platform.askYesNo("Save Fighter A", "<b>.ftr already exists.\nDo you want to replace it?"),
+        c.answer);
+  }
 }
 
 TEST(QtPlatform, InputBoxCancelGivesBackTheStartingText) {

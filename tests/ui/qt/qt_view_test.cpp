@@ -28,8 +28,8 @@
 
 namespace {
 
-// Qt's platform with every dialog replaced: message boxes are recorded, and a file or input
-// dialog fails the test, as none of these tests asks for one.
+// Qt's platform with every dialog replaced: message boxes are recorded, and a question, a file
+// or an input dialog fails the test, as none of these tests asks for one.
 class RecordingPlatform : public ui::QtPlatform {
  public:
   struct Message {
@@ -40,6 +40,10 @@ class RecordingPlatform : public ui::QtPlatform {
 
   void showMessage(const std::string& caption, const std::string& text) override {
     messages.push_back({caption, text});
+  }
+  bool askYesNo(const std::string& caption, const std::string&) override {
+    ADD_FAILURE() << "unexpected question " << caption;
+    return false;
   }
   bool openDialog(const ui::FileDialogOptions& options, std::string&) override {
     ADD_FAILURE() << "unexpected open dialog " << options.title;
