@@ -719,15 +719,15 @@ class Window:
         if self.c[name]["text"] == text:
             return
         self.c[name]["text"] = text
-        self.updater()
+        self.on_input_changed()
 
     def choose(self, name, index):
         self.c[name]["index"] = index
-        self.updater()
+        self.on_input_changed()
 
     def click_check(self, name):
         self.c[name]["checked"] = not self.c[name]["checked"]
-        self.updater()
+        self.on_input_changed()
 
     def menu_rules(self, rules):
         self.rules = rules
@@ -764,7 +764,7 @@ class Window:
                 self.set_text(name, "1")
         return True
 
-    def updater(self):
+    def on_input_changed(self):
         for side in "12":
             for f in FIELDS:
                 if not self.clamp("txt%s%s" % (f, side)):
