@@ -1,10 +1,11 @@
 #pragma once
+#include <algorithm>
 #include <string>
 
 #include "base/numbers.h"
 #include "engine/bout/records.h"
 
-// ---- profile figures -------------------------------------------------------------
+// ---- Profile figures -------------------------------------------------------------
 double statTotal(const Fighter& f);
 int apLoss(int8_t status, int total, bool professional);
 double maxWeight(const Fighter& f);
@@ -42,10 +43,18 @@ struct TargetFactors {
 TargetFactors targetFactors(Target target, double cuts);
 
 // ---- Steps of the round that the tactic advisor takes too ----------------------------
-// Height: only the taller fighter gains, half the difference in SPD and AGL.
-void applyHeightStep(Fighter& a, Fighter& b);
+// Height: only the taller fighter gains, half the difference in SPD and AGL. Inline, as the
+// next one: the advisor takes both for every candidate line.
+inline void applyHeightStep(Fighter& a, Fighter& b) {
+  const double gainA = std::max((Ext(a.height) - b.height) / 2, 0.0L);
+  a.speed = Ext(a.speed) + gainA;
+  a.agility = Ext(a.agility) + gainA;
+  const double gainB = std::max((Ext(b.height) - a.height) / 2, 0.0L);
+  b.speed = Ext(b.speed) + gainB;
+  b.agility = Ext(b.agility) + gainB;
+}
 // Effective agility never falls below 1, so no formula divides by zero agility.
-void applyAgilityFloor(Fighter& f);
+inline void applyAgilityFloor(Fighter& f) { f.agility = std::max(f.agility, 1.0); }
 
 // What the styles do to the damage each fighter deals: inside raises the opponent's by
 // 10 %, all-out doubles its own and quadruples the opponent's; under EKO ring lowers its

@@ -1,4 +1,4 @@
-// profile figures: what follows from a fighter's entered stats alone.
+// Profile figures: what follows from a fighter's entered stats alone.
 #include <algorithm>
 #include <cmath>
 

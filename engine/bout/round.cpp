@@ -277,17 +277,6 @@ RoundResult computeRound(const RoundInput& in) {
   return res;
 }
 
-void applyHeightStep(Fighter& a, Fighter& b) {
-  const double gainA = std::max((Ext(a.height) - b.height) / 2, 0.0L);
-  a.speed = Ext(a.speed) + gainA;
-  a.agility = Ext(a.agility) + gainA;
-  const double gainB = std::max((Ext(b.height) - a.height) / 2, 0.0L);
-  b.speed = Ext(b.speed) + gainB;
-  b.agility = Ext(b.agility) + gainB;
-}
-
-void applyAgilityFloor(Fighter& f) { f.agility = std::max(f.agility, 1.0); }
-
 DamageMultipliers styleDamageMultipliers(Style a, Style b, bool eko) {
   DamageMultipliers m;
   if (eko) {

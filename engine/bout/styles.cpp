@@ -10,9 +10,11 @@ namespace {
 // Half a difference plus one, at least one: the gain of ring, clinch, feint and inside.
 Ext halfPlusOne(Ext d) { return std::max(d / 2 + 1, 1.0L); }
 
-// EKO keeps the styles but changes several of their numbers.
-void applyStyle(bool eko, const Fighter& ownBase, const Fighter& oppBase, Fighter& ownEff,
-                Fighter& oppEff, const Tactics& ownT, const Tactics& oppT, Tactics& ownEffT,
+// EKO keeps the styles but changes several of their numbers. A template, so that each rule
+// set compiles to its own branch-free body: the advisor runs it thousands of times an edit.
+template <bool eko>
+void applyStyle(const Fighter& ownBase, const Fighter& oppBase, Fighter& ownEff, Fighter& oppEff,
+                const Tactics& ownT, const Tactics& oppT, Tactics& ownEffT,
                 const Tactics& oppEffT) {
   const Ext dSTR = Ext(ownBase.strength) - oppBase.strength;
   const Ext dSPD = Ext(ownBase.speed) - oppBase.speed;
@@ -31,7 +33,7 @@ void applyStyle(bool eko, const Fighter& ownBase, const Fighter& oppBase, Fighte
       break;
     }
     case Style::Counter: {
-      if (!eko) ownEff.strength = Ext(ownEff.strength) + 1;
+      if constexpr (!eko) ownEff.strength = Ext(ownEff.strength) + 1;
       const double x = eko ? dSPD / 4 : (dSPD + dHGT) / 3;
       ownEff.agility = Ext(ownEff.agility) + x;
       oppEff.agility = oppEff.agility - std::min(Ext(x), 0.5L * oppAgility);
@@ -93,11 +95,11 @@ void applyStyle(bool eko, const Fighter& ownBase, const Fighter& oppBase, Fighte
 void applyStyleEffects(const Fighter& ownBase, const Fighter& oppBase, Fighter& ownEff,
                        Fighter& oppEff, const Tactics& ownT, const Tactics& oppT, Tactics& ownEffT,
                        const Tactics& oppEffT) {
-  applyStyle(false, ownBase, oppBase, ownEff, oppEff, ownT, oppT, ownEffT, oppEffT);
+  applyStyle<false>(ownBase, oppBase, ownEff, oppEff, ownT, oppT, ownEffT, oppEffT);
 }
 
 void applyStyleEffectsEko(const Fighter& ownBase, const Fighter& oppBase, Fighter& ownEff,
                           Fighter& oppEff, const Tactics& ownT, const Tactics& oppT,
                           Tactics& ownEffT, const Tactics& oppEffT) {
-  applyStyle(true, ownBase, oppBase, ownEff, oppEff, ownT, oppT, ownEffT, oppEffT);
+  applyStyle<true>(ownBase, oppBase, ownEff, oppEff, ownT, oppT, ownEffT, oppEffT);
 }
