@@ -29,20 +29,24 @@ struct FileDialogOptions {
 
   // A save dialog that asks before replacing a file and before creating one.
   static FileDialogOptions forSave(std::string title, std::string filter, std::string folder) {
-    FileDialogOptions o;
-    o.title = std::move(title);
-    o.filter = std::move(filter);
-    o.initialFolder = std::move(folder);
-    o.overwritePrompt = o.createPrompt = o.hideReadOnly = true;
+    FileDialogOptions o = titled(std::move(title), std::move(filter), std::move(folder));
+    o.overwritePrompt = o.createPrompt = true;
     return o;
   }
   // An open dialog for files that exist.
   static FileDialogOptions forOpen(std::string title, std::string filter, std::string folder) {
+    FileDialogOptions o = titled(std::move(title), std::move(filter), std::move(folder));
+    o.fileMustExist = o.pathMustExist = true;
+    return o;
+  }
+
+ private:
+  static FileDialogOptions titled(std::string title, std::string filter, std::string folder) {
     FileDialogOptions o;
     o.title = std::move(title);
     o.filter = std::move(filter);
     o.initialFolder = std::move(folder);
-    o.fileMustExist = o.pathMustExist = o.hideReadOnly = true;
+    o.hideReadOnly = true;
     return o;
   }
 };
