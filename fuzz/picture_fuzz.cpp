@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
   if (size == 0) return 0;
   const char* ext = data[0] % 2 == 0 ? ".jpg" : ".bmp";
-  Picture pic = decodePicture(data + 1, size - 1, ext, 4 * 1024 * 1024);
+  DecodedPicture pic = decodePicture(data + 1, size - 1, ext, 4 * 1024 * 1024);
   if (pic.ok()) {
     if (pic.width <= 0 || pic.height <= 0) std::abort();
     if (pic.rgb.size() != static_cast<std::size_t>(pic.width) * pic.height * 3) std::abort();
