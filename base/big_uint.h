@@ -110,7 +110,8 @@ class BigUint {
         rest = lo % kChunk;
       }
       trim();
-      for (int i = 0; i < 9; ++i, rest /= 10) reversed.push_back(static_cast<char>('0' + rest % 10));
+      for (int i = 0; i < 9; ++i, rest /= 10)
+        reversed.push_back(static_cast<char>('0' + rest % 10));
     }
     while (!reversed.empty() && reversed.back() == '0') reversed.pop_back();
     return {reversed.rbegin(), reversed.rend()};

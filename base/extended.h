@@ -57,7 +57,7 @@ inline bool isfinite(Extended x) { return std::isfinite(x); }
 namespace extended_detail {
 consteval Extended fromParts(ExtendedParts p) {
   auto v = static_cast<Extended>(p.significand);  // exact: 64 bits
-  for (int s = p.exponent - 63; s != 0;) {  // powers of two, exact down to the value itself
+  for (int s = p.exponent - 63; s != 0;) {        // powers of two, exact down to the value itself
     const int step = s > 32 ? 32 : s < -32 ? -32 : s;
     const auto power = static_cast<Extended>(uint64_t{1} << (step > 0 ? step : -step));
     v = step > 0 ? v * power : v / power;

@@ -21,11 +21,6 @@ __extension__ typedef unsigned __int128 U128;
 __extension__ typedef __int128 I128;
 inline constexpr uint64_t kTop = uint64_t{1} << 63;
 
-constexpr int countlZero128(U128 m) {
-  const auto hi = static_cast<uint64_t>(m >> 64);
-  const int low = std::countl_zero(static_cast<uint64_t>(m));
-  return std::countl_zero(hi) + (low & -static_cast<int>(hi == 0));
-}
 }  // namespace soft_detail
 
 // The same names as <cmath>, found by ADL and as pug::sqrt and so on.
@@ -47,12 +42,12 @@ class SoftExtended {
   static constexpr uint64_t kTop = soft_detail::kTop;
 
  public:
-  static constexpr int32_t kMinExp = -16382;            // smallest normal exponent
-  static constexpr int32_t kMaxExp = 16383;             // largest finite exponent
-  static constexpr int32_t kMinSubExp = kMinExp - 63;   // the smallest subnormal, 2^-16445
+  static constexpr int32_t kMinExp = -16382;           // smallest normal exponent
+  static constexpr int32_t kMaxExp = 16383;            // largest finite exponent
+  static constexpr int32_t kMinSubExp = kMinExp - 63;  // the smallest subnormal, 2^-16445
 
   constexpr SoftExtended() = default;  // +0
-  constexpr SoftExtended(double d) {  // NOLINT: exact, like long double's
+  constexpr SoftExtended(double d) {   // NOLINT: exact, like long double's
     const auto bits = std::bit_cast<uint64_t>(d);
     const int field = static_cast<int>(bits >> 52) & 0x7FF;
     const uint64_t frac = bits & ((uint64_t{1} << 52) - 1);
@@ -106,8 +101,7 @@ class SoftExtended {
   }
   // Truncation toward zero, defined where the integer part fits T (as in C++).
   template <std::integral T>
-    requires(!std::same_as<T, bool>)
-  explicit constexpr operator T() const {
+  requires(!std::same_as<T, bool>) explicit constexpr operator T() const {
     uint64_t mag = 0;
     if (regular() && exp_ >= 0 && exp_ <= 63) mag = sig_ >> (63 - exp_);
     return static_cast<T>(neg_ ? 0 - mag : mag);
@@ -122,24 +116,27 @@ class SoftExtended {
 
   friend SoftExtended operator*(SoftExtended a, SoftExtended b) {
     const bool neg = a.neg_ != b.neg_;
-    if (!a.regular() || !b.regular()) [[unlikely]] return mulSpecial(a, b, neg);
+    if (!a.regular() || !b.regular()) [[unlikely]]
+      return mulSpecial(a, b, neg);
     const U128 p = static_cast<U128>(a.sig_) * b.sig_;  // in [2^126, 2^128)
-    const int top = static_cast<int>(p >> 127);
-    return round(neg, a.exp_ + b.exp_ + top, p << (1 - top));
+    const auto hi = static_cast<uint64_t>(p >> 64), lo = static_cast<uint64_t>(p);
+    const int low = static_cast<int>(~hi >> 63);  // 1 when bit 127 is clear
+    return round(neg, a.exp_ + b.exp_ + 1 - low, hi << low | (lo >> 63 & low), lo << low);
   }
 
   friend SoftExtended operator/(SoftExtended a, SoftExtended b) {
     const bool neg = a.neg_ != b.neg_;
-    if (!a.regular() || !b.regular()) [[unlikely]] return divSpecial(a, b, neg);
+    if (!a.regular() || !b.regular()) [[unlikely]]
+      return divSpecial(a, b, neg);
     // A quotient in [2^63, 2^64). The remainder stands in for the bits after it: above or
     // below half the divisor, or nothing. It is never exactly half: that would make the
     // quotient's odd part a 65-bit factor of a's 64-bit significand.
     const int ge = a.sig_ >= b.sig_;
     const U128 num = static_cast<U128>(a.sig_) << (64 - ge);
     const auto q = static_cast<uint64_t>(num / b.sig_);
-    const auto r = static_cast<uint64_t>(num) - q * b.sig_;
-    const uint64_t lo = r > b.sig_ - r ? kTop | 1 : r != 0;
-    return round(neg, a.exp_ - b.exp_ - 1 + ge, static_cast<U128>(q) << 64 | lo);
+    const uint64_t r = static_cast<uint64_t>(num) - q * b.sig_;
+    const uint64_t lo = uint64_t{r > b.sig_ - r} << 63 | (r != 0);
+    return round(neg, a.exp_ - b.exp_ - 1 + ge, q, lo);
   }
 
   SoftExtended& operator+=(SoftExtended b) { return *this = *this + b; }
@@ -147,20 +144,24 @@ class SoftExtended {
   SoftExtended& operator*=(SoftExtended b) { return *this = *this * b; }
   SoftExtended& operator/=(SoftExtended b) { return *this = *this / b; }
 
-  // Exact comparisons; NaN is unordered and unequal to everything.
+  // Exact comparisons; NaN is unordered and unequal to everything. Their outcome is data, so
+  // they combine flags instead of branching.
   friend constexpr bool operator==(SoftExtended a, SoftExtended b) {
-    return a.sig_ == b.sig_ && a.exp_ == b.exp_ && (a.neg_ == b.neg_ || a.exp_ == kZeroExp) &&
-           !a.isNan();
+    const bool nan = a.isNan();
+    return (a.sig_ == b.sig_) & (a.exp_ == b.exp_) & ((a.neg_ == b.neg_) | (a.exp_ == kZeroExp)) &
+           !nan;
   }
   friend constexpr bool operator!=(SoftExtended a, SoftExtended b) { return !(a == b); }
   friend constexpr bool operator<(SoftExtended a, SoftExtended b) {
-    if (a.isNan() || b.isNan()) return false;
-    if (a.neg_ != b.neg_) return a.neg_ && !(a.exp_ == kZeroExp && b.exp_ == kZeroExp);
-    return a.neg_ ? magnitudeLess(b, a) : magnitudeLess(a, b);
+    const bool nanA = a.isNan(), nanB = b.isNan();
+    return (a.order() < b.order()) & !nanA & !nanB;
+  }
+  friend constexpr bool operator<=(SoftExtended a, SoftExtended b) {
+    const bool nanA = a.isNan(), nanB = b.isNan();
+    return (a.order() <= b.order()) & !nanA & !nanB;
   }
   friend constexpr bool operator>(SoftExtended a, SoftExtended b) { return b < a; }
-  friend constexpr bool operator<=(SoftExtended a, SoftExtended b) { return a < b || a == b; }
-  friend constexpr bool operator>=(SoftExtended a, SoftExtended b) { return b < a || a == b; }
+  friend constexpr bool operator>=(SoftExtended a, SoftExtended b) { return b <= a; }
 
   friend constexpr bool isnan(SoftExtended x) { return x.isNan(); }
   friend constexpr bool isinf(SoftExtended x) { return x.exp_ == kSpecialExp && x.sig_ == 0; }
@@ -196,17 +197,25 @@ class SoftExtended {
   constexpr bool regular() const {
     return static_cast<uint32_t>(exp_ - kMinSubExp) <= static_cast<uint32_t>(kMaxExp - kMinSubExp);
   }
-  constexpr bool isNan() const { return exp_ == kSpecialExp && sig_ != 0; }
-  // Zero sorts below every exponent and infinity above, so this orders all but NaN.
+  constexpr bool isNan() const { return (exp_ == kSpecialExp) & (sig_ != 0); }
+  // A key in the values' order, NaN aside: the magnitude as exponent then significand (zero
+  // lowest, infinity highest), negated for negative values, so both zeros are 0.
+  constexpr soft_detail::I128 order() const {
+    const U128 magnitude = static_cast<U128>(static_cast<uint32_t>(exp_ - kZeroExp)) << 64 | sig_;
+    const soft_detail::I128 flip = -static_cast<soft_detail::I128>(neg_);
+    return (static_cast<soft_detail::I128>(magnitude) ^ flip) - flip;
+  }
+  // |a| < |b| for all but NaN.
   static constexpr bool magnitudeLess(SoftExtended a, SoftExtended b) {
     return a.exp_ < b.exp_ || (a.exp_ == b.exp_ && a.sig_ < b.sig_);
   }
 
-  // m x 2^(e - 127) with bit 127 of m set, rounded once to 64 bits, to nearest, ties to even.
-  static SoftExtended round(bool neg, int32_t e, U128 m) {
-    if (e < kMinExp || e >= kMaxExp) [[unlikely]] return roundOutside(neg, e, m);
-    auto hi = static_cast<uint64_t>(m >> 64);
-    const auto lo = static_cast<uint64_t>(m);
+  // (hi, lo) x 2^(e - 127) with bit 63 of hi set, rounded once to 64 bits, to nearest, ties
+  // to even.
+  static SoftExtended round(bool neg, int32_t e, uint64_t hi, uint64_t lo) {
+    if (e < kMinExp || e >= kMaxExp) [[unlikely]] {
+      return roundOutside(neg, e, static_cast<U128>(hi) << 64 | lo);
+    }
     hi += lo > kTop - (hi & 1);
     const bool carry = hi == 0;  // all ones rounded up to 2^64
     return raw(neg, e + carry, hi | uint64_t{carry} << 63);
@@ -216,28 +225,35 @@ class SoftExtended {
   // a + b; subtraction flips b's sign first. Which operand is larger and whether the signs
   // differ are coin flips to a branch predictor, so they select with masks, not branches.
   static SoftExtended add(SoftExtended a, SoftExtended b) {
-    if (!a.regular() || !b.regular()) [[unlikely]] return addSpecial(a, b);
+    if (!a.regular() || !b.regular()) [[unlikely]]
+      return addSpecial(a, b);
     const bool swap = (a.exp_ < b.exp_) | ((a.exp_ == b.exp_) & (a.sig_ < b.sig_));
     const uint64_t pick = 0 - uint64_t{swap};
-    const uint64_t bigSig = a.sig_ ^ ((a.sig_ ^ b.sig_) & pick);
-    const uint64_t smallSig = b.sig_ ^ ((a.sig_ ^ b.sig_) & pick);
-    const int32_t flipGap = -static_cast<int32_t>(swap);
-    const int32_t e = a.exp_ ^ ((a.exp_ ^ b.exp_) & flipGap);
-    const int32_t gap = ((a.exp_ - b.exp_) ^ flipGap) - flipGap;  // |a.exp_ - b.exp_|
-    const int d = gap < 127 ? gap : 127;
-    // Bit 126 holds the larger's leading bit; the smaller is aligned below it, and what falls
-    // off the bottom (only when d > 63) is kept as one sticky bit, enough for one rounding.
-    const U128 big = static_cast<U128>(bigSig) << 63;
-    const bool sticky = (d > 63) & ((smallSig << ((127 - d) & 63)) != 0);
-    const U128 flip = 0 - static_cast<U128>(a.neg_ != b.neg_);  // all ones to subtract
-    const U128 small = ((static_cast<U128>(smallSig) << 63 >> d) | sticky) ^ flip;
-    const U128 s = big + small - flip;
-    // Only cancellation empties the upper half.
-    if (s >> 64 == 0) [[unlikely]] return cancelled(a.neg_ ^ (swap & (a.neg_ ^ b.neg_)), e, s);
-    const int z = __builtin_clzll(static_cast<uint64_t>(s >> 64));
-    return round(a.neg_ ^ (swap & (a.neg_ ^ b.neg_)), e + 1 - z, s << z);
+    const uint64_t big = a.sig_ ^ ((a.sig_ ^ b.sig_) & pick);
+    const uint64_t small = b.sig_ ^ ((a.sig_ ^ b.sig_) & pick);
+    const int32_t flip = -static_cast<int32_t>(swap);
+    const int32_t e = a.exp_ ^ ((a.exp_ ^ b.exp_) & flip);
+    const int32_t d = ((a.exp_ - b.exp_) ^ flip) - flip;  // the exponents' distance
+    // In 128 bits, the larger's leading bit at bit 126 and the smaller aligned below it. Only
+    // beyond 63 places does the smaller lose bits; one sticky bit keeps what rounding needs.
+    uint64_t smallHi = 0, smallLo = 1;
+    if (d < 64) [[likely]] {
+      smallHi = small >> d >> 1;
+      smallLo = small << (63 - d);
+    } else if (d < 127) {
+      smallLo = small >> (d - 63) | (small << (127 - d) != 0);
+    }
+    const U128 minus = 0 - static_cast<U128>(a.neg_ != b.neg_);  // all ones to subtract
+    const U128 s = (static_cast<U128>(big >> 1) << 64 | big << 63) +
+                   ((static_cast<U128>(smallHi) << 64 | smallLo) ^ minus) - minus;
+    const auto hi = static_cast<uint64_t>(s >> 64), lo = static_cast<uint64_t>(s);
+    const bool neg = a.neg_ ^ (swap & (a.neg_ ^ b.neg_));
+    if (hi == 0) [[unlikely]]
+      return cancelled(neg, e, lo);     // only subtraction empties it
+    const int z = __builtin_clzll(hi);  // 0 or 1, more only after cancellation
+    return round(neg, e + 1 - z, hi << z | lo >> 1 >> (63 - z), lo << z);
   }
-  static SoftExtended cancelled(bool neg, int32_t e, U128 s);
+  static SoftExtended cancelled(bool neg, int32_t e, uint64_t lo);
   static SoftExtended addSpecial(SoftExtended a, SoftExtended b);
   static SoftExtended mulSpecial(SoftExtended a, SoftExtended b, bool neg);
   static SoftExtended divSpecial(SoftExtended a, SoftExtended b, bool neg);
@@ -245,7 +261,7 @@ class SoftExtended {
 
   uint64_t sig_ = 0;
   int32_t exp_ = kZeroExp;
-  bool neg_ = false;
+  uint32_t neg_ = 0;  // 0 or 1; a full word, so copies are two plain moves
 };
 
 // The rare paths, kept out of the hot operations' bodies.
@@ -276,11 +292,11 @@ class SoftExtended {
   return raw(neg, kMinSubExp + 63 - z, n << z);
 }
 
-// A difference whose upper 64 bits cancelled (value s x 2^(e - 126)); x - x is +0.
-[[gnu::cold]] inline SoftExtended SoftExtended::cancelled(bool neg, int32_t e, U128 s) {
-  if (s == 0) return SoftExtended();
-  const int z = 64 + std::countl_zero(static_cast<uint64_t>(s));
-  return round(neg, e + 1 - z, s << z);
+// A difference whose upper 64 bits cancelled, lo x 2^(e - 126), exact; x - x is +0.
+[[gnu::cold]] inline SoftExtended SoftExtended::cancelled(bool neg, int32_t e, uint64_t lo) {
+  if (lo == 0) return SoftExtended();
+  const int z = std::countl_zero(lo);
+  return round(neg, e - 63 - z, lo << z, 0);
 }
 
 [[gnu::cold]] inline SoftExtended SoftExtended::addSpecial(SoftExtended a, SoftExtended b) {
@@ -331,25 +347,32 @@ class SoftExtended {
 }
 
 inline SoftExtended sqrt(SoftExtended x) {
+  using soft_detail::I128;
   using soft_detail::U128;
   if (!x.regular()) return isinf(x) && x.neg_ ? SoftExtended::nan() : x;
   if (x.neg_) return SoftExtended::nan();
   // x = m x 2^(2k) with m in [2^126, 2^128): sqrt(x) = sqrt(m) x 2^k, sqrt(m) in [2^63, 2^64).
-  const bool odd = (x.exp_ & 1) != 0;
-  const U128 m = static_cast<U128>(x.sig_) << (odd ? 64 : 63);
-  const int32_t k = (x.exp_ - (odd ? 127 : 126)) / 2;
-  // The double root is within 2^12; one Newton step in double brings it within one.
-  const double approx = std::sqrt(static_cast<double>(m));
-  uint64_t r = approx >= 0x1p64 ? ~uint64_t{0} : static_cast<uint64_t>(approx);
-  const auto error = static_cast<soft_detail::I128>(m - static_cast<U128>(r) * r);
-  r += static_cast<int64_t>(static_cast<double>(error) / (2.0 * static_cast<double>(r)));
-  while (static_cast<U128>(r) * r > m) --r;
-  while (m - static_cast<U128>(r) * r > 2 * static_cast<U128>(r)) ++r;  // (r + 1)^2 <= m
-  // sqrt(m) - r > 1/2 exactly when m - r^2 > r; it is never exactly 1/2.
-  const bool up = m - static_cast<U128>(r) * r > r;
-  r += up;
-  if (r == 0) return SoftExtended::raw(false, 64 + k, soft_detail::kTop);
-  return SoftExtended::raw(false, 63 + k, r);
+  const int odd = x.exp_ & 1;
+  const U128 m = static_cast<U128>(x.sig_ >> (1 - odd)) << 64 | (x.sig_ << 63) << odd;
+  const int32_t k = (x.exp_ - 126 - odd) >> 1;
+  // The double root of m's top bits is within 2^12 of sqrt(m); one Newton step on the exact
+  // residual m - r^2 (less its last 32 bits), in double, brings it within 2^-30. Rounded, it
+  // is the nearest integer unless sqrt(m) is that close to a half.
+  const double root = std::sqrt(static_cast<double>(static_cast<int64_t>(m >> 74))) * 0x1p37;
+  auto half = static_cast<int64_t>(root * 0.5 - 0x1p62);  // in halves: no overflow at 2^64
+  half = half < (int64_t{1} << 62) - 1 ? half : (int64_t{1} << 62) - 1;
+  const uint64_t r0 = (static_cast<uint64_t>(half) << 1) + soft_detail::kTop;
+  const auto residual =
+      static_cast<int64_t>(static_cast<I128>(m - static_cast<U128>(r0) * r0) >> 32);
+  const double step = static_cast<double>(residual) * 0x1p31 / root;
+  const uint64_t r =
+      r0 + static_cast<uint64_t>(static_cast<int64_t>(step + std::copysign(0.5, step)));
+  // r is sqrt(m) rounded to nearest (never a tie) exactly when r^2 - r < m <= r^2 + r; else
+  // one step fixes it. (An r of 2^64 has wrapped to 0: m - 0 then reads as negative, and the
+  // step down gives 2^64 - 1, right as the root is below 2^64 - 1/2.)
+  const auto rest = static_cast<I128>(m - static_cast<U128>(r) * r);
+  const I128 ri = r;
+  return SoftExtended::raw(false, 63 + k, r + (rest > ri) - (rest <= -ri));
 }
 
 inline SoftExtended trunc(SoftExtended x) {

@@ -128,14 +128,30 @@ class Operands {
   long double Any() {
     long double v = 0;
     switch (Int(0, 9)) {
-      case 0: v = Wide(); break;
-      case 1: v = Edge(); break;
-      case 2: v = Int(0, 1) ? Exp(Int(-16382, -16250)) : Exp(Int(16250, 16383)); break;  // tiny, huge
-      case 3: v = Int(0, 1) ? Exp(Int(-16446, -16383)) : Exp(Int(-16382 - 3, -16382 + 3)); break;
-      case 4: v = static_cast<long double>(static_cast<int64_t>(Bits64()) >> Int(0, 63)); break;
-      case 5: v = DecimalHalf(); break;
-      case 6: v = Exp(Int(-70, 70)); break;
-      default: v = Boxing(); break;
+      case 0:
+        v = Wide();
+        break;
+      case 1:
+        v = Edge();
+        break;
+      case 2:
+        v = Int(0, 1) ? Exp(Int(-16382, -16250)) : Exp(Int(16250, 16383));
+        break;  // tiny, huge
+      case 3:
+        v = Int(0, 1) ? Exp(Int(-16446, -16383)) : Exp(Int(-16382 - 3, -16382 + 3));
+        break;
+      case 4:
+        v = static_cast<long double>(static_cast<int64_t>(Bits64()) >> Int(0, 63));
+        break;
+      case 5:
+        v = DecimalHalf();
+        break;
+      case 6:
+        v = Exp(Int(-70, 70));
+        break;
+      default:
+        v = Boxing();
+        break;
     }
     if (Chance(15)) v = Neighbour(v);
     return Chance(25) ? -v : v;
@@ -151,11 +167,27 @@ class Operands {
   }
   long double Wide() { return Exp(Int(-16446, 16383)); }
   long double Edge() {
-    static const long double edges[] = {0.0L, 1.0L, 0.5L, 2.0L, 3.0L, 10.0L, 0x1p63L, 0x1p64L,
-                                        LDBL_MIN, LDBL_MAX, LDBL_TRUE_MIN, LDBL_EPSILON,
-                                        DBL_MIN, DBL_MAX, DBL_TRUE_MIN, 0x1p-1075L,
-                                        0x1.00000000000008p-1022L, 0x1.fffffffffffffp1023L,
-                                        0x1.fffffffffffff8p1023L, HUGE_VALL, NAN};
+    static const long double edges[] = {0.0L,
+                                        1.0L,
+                                        0.5L,
+                                        2.0L,
+                                        3.0L,
+                                        10.0L,
+                                        0x1p63L,
+                                        0x1p64L,
+                                        LDBL_MIN,
+                                        LDBL_MAX,
+                                        LDBL_TRUE_MIN,
+                                        LDBL_EPSILON,
+                                        DBL_MIN,
+                                        DBL_MAX,
+                                        DBL_TRUE_MIN,
+                                        0x1p-1075L,
+                                        0x1.00000000000008p-1022L,
+                                        0x1.fffffffffffffp1023L,
+                                        0x1.fffffffffffff8p1023L,
+                                        HUGE_VALL,
+                                        NAN};
     return edges[Int(0, sizeof edges / sizeof *edges - 1)];
   }
   // x.5, x.05, x.005 and x.0005: as doubles, or as extended quotients.
@@ -169,10 +201,14 @@ class Operands {
   // The ranges the calculator works in: 0..1000, fractions, thousandths.
   long double Boxing() {
     switch (Int(0, 3)) {
-      case 0: return std::uniform_real_distribution<double>(0, 1000)(rng_);
-      case 1: return std::uniform_real_distribution<double>(0, 1)(rng_);
-      case 2: return static_cast<long double>(Int(0, 1000000)) / 1000;
-      default: return Exp(Int(-12, 9));
+      case 0:
+        return std::uniform_real_distribution<double>(0, 1000)(rng_);
+      case 1:
+        return std::uniform_real_distribution<double>(0, 1)(rng_);
+      case 2:
+        return static_cast<long double>(Int(0, 1000000)) / 1000;
+      default:
+        return Exp(Int(-12, 9));
     }
   }
   long double Neighbour(long double v) {
@@ -182,10 +218,14 @@ class Operands {
   }
   double Double() {
     switch (Int(0, 3)) {
-      case 0: return std::bit_cast<double>(Bits64());
-      case 1: return static_cast<double>(Any());
-      case 2: return std::bit_cast<double>(Bits64() >> Int(1, 12) & 0x800FFFFFFFFFFFFF);  // subnormal
-      default: return static_cast<double>(Boxing());
+      case 0:
+        return std::bit_cast<double>(Bits64());
+      case 1:
+        return static_cast<double>(Any());
+      case 2:
+        return std::bit_cast<double>(Bits64() >> Int(1, 12) & 0x800FFFFFFFFFFFFF);  // subnormal
+      default:
+        return static_cast<double>(Boxing());
     }
   }
 
@@ -223,16 +263,25 @@ int RandomOperation(Operands& gen, Differences& diff) {
     });
   };
   auto unary = [&](const char* op, SoftExtended s, long double h) {
-    diff.Check(Same(s, h), [&] {
-      return std::string(op) + " " + Hex(ha) + ": " + Hex(s) + " != " + Hex(h);
-    });
+    diff.Check(Same(s, h),
+               [&] { return std::string(op) + " " + Hex(ha) + ": " + Hex(s) + " != " + Hex(h); });
   };
   switch (gen.Int(0, 13)) {
-    case 0: binary("+", sa + sb, ha + hb); return 1;
-    case 1: binary("-", sa - sb, ha - hb); return 1;
-    case 2: binary("*", sa * sb, ha * hb); return 1;
-    case 3: binary("/", sa / sb, ha / hb); return 1;
-    case 4: unary("sqrt", pug::sqrt(sa), std::sqrt(ha)); return 1;
+    case 0:
+      binary("+", sa + sb, ha + hb);
+      return 1;
+    case 1:
+      binary("-", sa - sb, ha - hb);
+      return 1;
+    case 2:
+      binary("*", sa * sb, ha * hb);
+      return 1;
+    case 3:
+      binary("/", sa / sb, ha / hb);
+      return 1;
+    case 4:
+      unary("sqrt", pug::sqrt(sa), std::sqrt(ha));
+      return 1;
     case 5: {
       // Exponent differences of thousands cost x87 and software alike; keep them rarer.
       const long double hc = gen.Chance(90) ? gen.Boxing() + 1 : hb;
@@ -252,7 +301,7 @@ int RandomOperation(Operands& gen, Differences& diff) {
       const long double fh = std::frexp(ha, &eh);
       unary("frexp", fs, fh);
       diff.Check(!std::isfinite(ha) || es == eh, [&] { return "frexp exponent " + Hex(ha); });
-      const int n = gen.Chance(80) ? gen.Int(-130, 130)
+      const int n = gen.Chance(80)   ? gen.Int(-130, 130)
                     : gen.Chance(90) ? gen.Int(-33000, 33000)
                                      : (gen.Chance(50) ? INT_MIN : INT_MAX);
       diff.Check(Same(pug::ldexp(sa, n), std::ldexp(ha, n)),
@@ -278,9 +327,10 @@ int RandomOperation(Operands& gen, Differences& diff) {
       diff.Check(Same(SoftExtended(u), static_cast<long double>(u)),
                  [&] { return "from uint64 " + std::to_string(u); });
       const int small = gen.Int(-1000, 1000);
-      diff.Check(Same(sa - i, ha - i) && Same(sa / small, ha / small) &&
-                     (sa > small) == (ha > small) && (small == sa) == (small == ha),
-                 [&] { return Hex(ha) + " with " + std::to_string(i) + ", " + std::to_string(small); });
+      diff.Check(
+          Same(sa - i, ha - i) && Same(sa / small, ha / small) && (sa > small) == (ha > small) &&
+              (small == sa) == (small == ha),
+          [&] { return Hex(ha) + " with " + std::to_string(i) + ", " + std::to_string(small); });
       return 4;
     }
     case 10: {
@@ -309,11 +359,20 @@ int RandomOperation(Operands& gen, Differences& diff) {
       // Mostly equal, adjacent or opposite operands, where comparisons can go wrong.
       long double hc = hb;
       switch (gen.Int(0, 4)) {
-        case 0: hc = ha; break;
-        case 1: hc = gen.Neighbour(ha); break;
-        case 2: hc = -ha; break;
-        case 3: hc = ha == 0 ? -ha : hb; break;
-        default: break;
+        case 0:
+          hc = ha;
+          break;
+        case 1:
+          hc = gen.Neighbour(ha);
+          break;
+        case 2:
+          hc = -ha;
+          break;
+        case 3:
+          hc = ha == 0 ? -ha : hb;
+          break;
+        default:
+          break;
       }
       diff.Check(Comparisons(sa, Soft(hc)) == Comparisons(ha, hc),
                  [&] { return "comparisons " + Hex(ha) + ", " + Hex(hc); });
@@ -332,7 +391,7 @@ TEST(SoftExtendedIdentity, RandomOperationsMatchX87) {
 
 // Several operations in a row on the calculator's kind of values and constants.
 TEST(SoftExtendedIdentity, ChainsMatchX87) {
-  static const char* const names[] = {" + ",   " - ",  " * ",         " / ",      " sqrt|.|",
+  static const char* const names[] = {" + ",        " - ",     " * ",       " / ",   " sqrt|.|",
                                       " *1.1+0.15", " round2", " /3-floor", " fmod "};
   Operands gen(kSeed + 1);
   Differences diff;
@@ -347,15 +406,33 @@ TEST(SoftExtendedIdentity, ChainsMatchX87) {
       const int op = gen.Int(0, 8);
       steps.emplace_back(op, hb);
       switch (op) {
-        case 0: s += sb, h += hb; break;
-        case 1: s -= sb, h -= hb; break;
-        case 2: s *= sb, h *= hb; break;
-        case 3: s /= sb, h /= hb; break;
-        case 4: s = pug::sqrt(pug::fabs(s)), h = std::sqrt(std::fabs(h)); break;
-        case 5: s = s * 1.1 + 0.15, h = h * 1.1 + 0.15; break;
-        case 6: s = pug::trunc(s * 100 + 0.5) / 100, h = std::trunc(h * 100 + 0.5L) / 100; break;
-        case 7: s = s / 3 - pug::floor(s), h = h / 3 - std::floor(h); break;
-        default: s = pug::fmod(s, sb), h = std::fmod(h, hb); break;
+        case 0:
+          s += sb, h += hb;
+          break;
+        case 1:
+          s -= sb, h -= hb;
+          break;
+        case 2:
+          s *= sb, h *= hb;
+          break;
+        case 3:
+          s /= sb, h /= hb;
+          break;
+        case 4:
+          s = pug::sqrt(pug::fabs(s)), h = std::sqrt(std::fabs(h));
+          break;
+        case 5:
+          s = s * 1.1 + 0.15, h = h * 1.1 + 0.15;
+          break;
+        case 6:
+          s = pug::trunc(s * 100 + 0.5) / 100, h = std::trunc(h * 100 + 0.5L) / 100;
+          break;
+        case 7:
+          s = s / 3 - pug::floor(s), h = h / 3 - std::floor(h);
+          break;
+        default:
+          s = pug::fmod(s, sb), h = std::fmod(h, hb);
+          break;
       }
     }
     diff.Check(Same(s, h), [&] {
@@ -372,12 +449,11 @@ TEST(SoftExtendedIdentity, ChainsMatchX87) {
 
 // Every pair of boundary values through every binary operation.
 TEST(SoftExtendedIdentity, BoundaryPairsMatchX87) {
-  std::vector<long double> values = {0.0L,          1.0L,          0.5L,         1.5L,
-                                     3.0L,          0x1p63L,       0x1p64L,      LDBL_MIN,
-                                     LDBL_MAX,      LDBL_TRUE_MIN, LDBL_EPSILON, 0x1p-16383L,
-                                     0x1p-16444L,   0x1.8p-16444L, HUGE_VALL,    NAN,
-                                     DBL_MAX,       DBL_MIN,       DBL_TRUE_MIN, 0x1p-1075L,
-                                     0x1p16383L,    0x1p-8191L,    0x1p8192L,    0.1L};
+  std::vector<long double> values = {
+      0.0L,         1.0L,          0.5L,       1.5L,          3.0L,         0x1p63L,
+      0x1p64L,      LDBL_MIN,      LDBL_MAX,   LDBL_TRUE_MIN, LDBL_EPSILON, 0x1p-16383L,
+      0x1p-16444L,  0x1.8p-16444L, HUGE_VALL,  NAN,           DBL_MAX,      DBL_MIN,
+      DBL_TRUE_MIN, 0x1p-1075L,    0x1p16383L, 0x1p-8191L,    0x1p8192L,    0.1L};
   for (std::size_t i = 0, n = values.size(); i < n; ++i) {
     values.push_back(std::nextafter(values[i], 0.0L));
     values.push_back(std::nextafter(values[i], HUGE_VALL));
@@ -425,8 +501,7 @@ TEST(SoftExtendedIdentity, SpecialResults) {
       {"0 / 0", zero / zero, 0.0L / 0.0L},
       {"-1 / 0", SoftExtended(-1) / zero, -1.0L / 0.0L},
       {"max * 2", std::numeric_limits<SoftExtended>::max() * 2, LDBL_MAX * 2},
-      {"min / 2^64", std::numeric_limits<SoftExtended>::min() / 0x1p64,
-       LDBL_MIN / 0x1p64L},
+      {"min / 2^64", std::numeric_limits<SoftExtended>::min() / 0x1p64, LDBL_MIN / 0x1p64L},
       {"true min / 2", std::numeric_limits<SoftExtended>::denorm_min() / 2, LDBL_TRUE_MIN / 2},
       {"trunc(-0.5)", pug::trunc(SoftExtended(-0.5)), std::trunc(-0.5L)},
       {"floor(-0.5)", pug::floor(SoftExtended(-0.5)), std::floor(-0.5L)},
@@ -460,6 +535,7 @@ TEST(SoftExtendedIdentity, SpecialResults) {
 #define PUG_LITERAL(t) \
   { t##_x, t##L, #t }
 
+// clang-format off
 TEST(ExtendedLiteral, EqualsTheLongDoubleLiteral) {
   const struct {
     pug::Extended literal;
@@ -469,20 +545,19 @@ TEST(ExtendedLiteral, EqualsTheLongDoubleLiteral) {
       // The calculator's constants.
       PUG_LITERAL(0.0025), PUG_LITERAL(0.005), PUG_LITERAL(0.01), PUG_LITERAL(0.02),
       PUG_LITERAL(0.05), PUG_LITERAL(0.0), PUG_LITERAL(0.15), PUG_LITERAL(0.16), PUG_LITERAL(0.1),
-      PUG_LITERAL(0.25), PUG_LITERAL(0.2), PUG_LITERAL(0.49999), PUG_LITERAL(0.4),
-      PUG_LITERAL(0.5), PUG_LITERAL(0.85), PUG_LITERAL(0.8), PUG_LITERAL(0.99), PUG_LITERAL(0.9),
-      PUG_LITERAL(1.08), PUG_LITERAL(1.0), PUG_LITERAL(1.1), PUG_LITERAL(1.25),
-      PUG_LITERAL(1.55), PUG_LITERAL(1.5), PUG_LITERAL(10.0), PUG_LITERAL(100.0),
-      PUG_LITERAL(12.0), PUG_LITERAL(15.0), PUG_LITERAL(2.0), PUG_LITERAL(2.5),
-      PUG_LITERAL(200.0), PUG_LITERAL(3.0), PUG_LITERAL(300.0), PUG_LITERAL(4.0),
+      PUG_LITERAL(0.25), PUG_LITERAL(0.2), PUG_LITERAL(0.49999), PUG_LITERAL(0.4), PUG_LITERAL(0.5),
+      PUG_LITERAL(0.85), PUG_LITERAL(0.8), PUG_LITERAL(0.99), PUG_LITERAL(0.9), PUG_LITERAL(1.08),
+      PUG_LITERAL(1.0), PUG_LITERAL(1.1), PUG_LITERAL(1.25), PUG_LITERAL(1.55), PUG_LITERAL(1.5),
+      PUG_LITERAL(10.0), PUG_LITERAL(100.0), PUG_LITERAL(12.0), PUG_LITERAL(15.0), PUG_LITERAL(2.0),
+      PUG_LITERAL(2.5), PUG_LITERAL(200.0), PUG_LITERAL(3.0), PUG_LITERAL(300.0), PUG_LITERAL(4.0),
       PUG_LITERAL(4.9), PUG_LITERAL(5.0), PUG_LITERAL(50.0), PUG_LITERAL(9.0),
       PUG_LITERAL(9223372036854775808.0), PUG_LITERAL(0.30103), PUG_LITERAL(0.69898),
       // Random decimals: up to 19 significant digits, exponents -30..30.
       PUG_LITERAL(57888.199081), PUG_LITERAL(4e14), PUG_LITERAL(5509445905e-8),
       PUG_LITERAL(1.361562173e-23), PUG_LITERAL(6.481202e-30), PUG_LITERAL(707769317.7),
       PUG_LITERAL(374844042799e24), PUG_LITERAL(8.3), PUG_LITERAL(7617907784206.0),
-      PUG_LITERAL(62075015624805406e-24), PUG_LITERAL(5.6606585623407e20),
-      PUG_LITERAL(3.944e13), PUG_LITERAL(8.415003294e14), PUG_LITERAL(11567001261398148e-9),
+      PUG_LITERAL(62075015624805406e-24), PUG_LITERAL(5.6606585623407e20), PUG_LITERAL(3.944e13),
+      PUG_LITERAL(8.415003294e14), PUG_LITERAL(11567001261398148e-9),
       PUG_LITERAL(8.9443391794582836e19), PUG_LITERAL(0.860), PUG_LITERAL(8.00239722398516e9),
       PUG_LITERAL(34.4), PUG_LITERAL(5.23245264332915e-27), PUG_LITERAL(1952950302e1),
       PUG_LITERAL(35929514888428e-12), PUG_LITERAL(8.1e27), PUG_LITERAL(95.2790664643383),
@@ -506,9 +581,10 @@ TEST(ExtendedLiteral, EqualsTheLongDoubleLiteral) {
       PUG_LITERAL(1e-4940), PUG_LITERAL(18446744073709551617.0),
       PUG_LITERAL(18446744073709551617.000000000000000000000000001),
   };
+  // clang-format on
   for (const auto& c : cases) {
-    EXPECT_EQ(Key(c.literal), Bits(c.hard)) << c.text << ": " << Hex(Key(c.literal)) << " != "
-                                            << Hex(c.hard);
+    EXPECT_EQ(Key(c.literal), Bits(c.hard))
+        << c.text << ": " << Hex(Key(c.literal)) << " != " << Hex(c.hard);
   }
   static_assert(std::is_same_v<decltype(0.15_x), pug::Extended>);
 }
@@ -532,8 +608,8 @@ TEST(ExtendedLiteral, NearestMatchesStrtold) {
     EXPECT_EQ(Bits(got), Bits(want)) << text;
   };
   for (long i = 0; i < kOps / 50; ++i) {
-    std::string digits = std::to_string(std::uniform_int_distribution<uint64_t>(
-        1, 9999999999999999999u)(rng));
+    std::string digits =
+        std::to_string(std::uniform_int_distribution<uint64_t>(1, 9999999999999999999u)(rng));
     digits.resize(static_cast<std::size_t>(pick(1, static_cast<int>(digits.size()))));
     const int e = pick(-30, 30);
     const int point = pick(0, static_cast<int>(digits.size()));
