@@ -12,7 +12,7 @@
 #include <concepts>
 #include <cstdint>
 #include <limits>
-#include <utility>
+#include <type_traits>
 
 namespace pug {
 
@@ -20,8 +20,9 @@ namespace soft_detail {
 __extension__ typedef unsigned __int128 U128;
 __extension__ typedef __int128 I128;
 inline constexpr uint64_t kTop = uint64_t{1} << 63;
-
 }  // namespace soft_detail
+
+static_assert(std::numeric_limits<double>::is_iec559, "conversions read double's bits");
 
 // The same names as <cmath>, found by ADL and as pug::sqrt and so on.
 class SoftExtended;
@@ -47,7 +48,7 @@ class SoftExtended {
   static constexpr int32_t kMinSubExp = kMinExp - 63;  // the smallest subnormal, 2^-16445
 
   constexpr SoftExtended() = default;  // +0
-  constexpr SoftExtended(double d) {   // NOLINT: exact, like long double's
+  constexpr SoftExtended(double d) {   // exact, implicit like long double's
     const auto bits = std::bit_cast<uint64_t>(d);
     const int field = static_cast<int>(bits >> 52) & 0x7FF;
     const uint64_t frac = bits & ((uint64_t{1} << 52) - 1);
@@ -65,7 +66,7 @@ class SoftExtended {
     }
   }
   template <std::integral T>
-  constexpr SoftExtended(T v) {  // NOLINT: exact, every integer type has at most 64 bits
+  constexpr SoftExtended(T v) {  // exact: integer types have at most 64 bits
     static_assert(sizeof(T) <= 8);
     const bool neg = std::is_signed_v<T> && v < 0;
     const auto u = static_cast<uint64_t>(v);
@@ -129,8 +130,8 @@ class SoftExtended {
     if (!a.regular() || !b.regular()) [[unlikely]]
       return divSpecial(a, b, neg);
     // A quotient in [2^63, 2^64). The remainder stands in for the bits after it: above or
-    // below half the divisor, or nothing. It is never exactly half: that would make the
-    // quotient's odd part a 65-bit factor of a's 64-bit significand.
+    // below half the divisor, or nothing. It is never exactly half: then 2q + 1, odd and
+    // above 2^64, would divide a's significand.
     const int ge = a.sig_ >= b.sig_;
     const U128 num = static_cast<U128>(a.sig_) << (64 - ge);
     const auto q = static_cast<uint64_t>(num / b.sig_);
@@ -359,12 +360,13 @@ inline SoftExtended sqrt(SoftExtended x) {
   // residual m - r^2 (less its last 32 bits), in double, brings it within 2^-30. Rounded, it
   // is the nearest integer unless sqrt(m) is that close to a half.
   const double root = std::sqrt(static_cast<double>(static_cast<int64_t>(m >> 74))) * 0x1p37;
+  const double scale = 0x1p31 / root;  // divides while the residual is computed
   auto half = static_cast<int64_t>(root * 0.5 - 0x1p62);  // in halves: no overflow at 2^64
   half = half < (int64_t{1} << 62) - 1 ? half : (int64_t{1} << 62) - 1;
   const uint64_t r0 = (static_cast<uint64_t>(half) << 1) + soft_detail::kTop;
   const auto residual =
       static_cast<int64_t>(static_cast<I128>(m - static_cast<U128>(r0) * r0) >> 32);
-  const double step = static_cast<double>(residual) * 0x1p31 / root;
+  const double step = static_cast<double>(residual) * scale;  // residual / (2 root)
   const uint64_t r =
       r0 + static_cast<uint64_t>(static_cast<int64_t>(step + std::copysign(0.5, step)));
   // r is sqrt(m) rounded to nearest (never a tie) exactly when r^2 - r < m <= r^2 + r; else
