@@ -6,7 +6,8 @@
 //   gradual underflow through subnormals down to 2^-16445; then +-infinity and NaN;
 // - + - * / and sqrt give the exact result rounded once to 64 bits (fewer for a subnormal),
 //   to nearest, ties to even; too large a result becomes infinity;
-// - fabs, trunc, floor, fmod and frexp are exact; ldexp rounds only below the normal range;
+// - fabs, trunc, floor, fmod and frexp are exact; ldexp rounds only below the normal range
+//   and becomes infinity above it;
 // - doubles and integers convert to Extended exactly; in a mixed operation or comparison the
 //   double or integer is converted first;
 // - static_cast<double> rounds once, to nearest, ties to even, with double's subnormals and
