@@ -28,7 +28,10 @@
 // - constants as 0.15_x (using namespace pug::literals): the Extended nearest to the decimal
 //   text, computed at compile time, equal to 0.15L where Extended is long double. Never 0.15L
 //   (the software type refuses long double) or 0.15 (the nearest double, a different value);
-// - stores as static_cast<double>(x); the software type converts to double only explicitly;
+// - stores as plain assignments to double: both types convert implicitly, and the software
+//   type's operators take a double or integer operand as it is, so mixing stays unambiguous.
+//   This is also why a std:: function must never see an Extended: it would quietly get the
+//   double overload;
 // - limits as std::numeric_limits<Extended>.
 #include <cfloat>
 #include <cmath>
@@ -110,3 +113,7 @@ inline std::string exactDecimalDigits(Extended v, int& exponent10) {
 }
 
 }  // namespace pug
+
+// The short name formulas use, and their constants (0.15_x) everywhere.
+using Ext = pug::Extended;
+using pug::literals::operator""_x;

@@ -17,6 +17,9 @@
 namespace pug {
 
 namespace soft_detail {
+// What mixes with SoftExtended in an operation: converted exactly first.
+template <typename T>
+concept Mixable = std::same_as<T, double> || (std::integral<T> && !std::same_as<T, bool>);
 __extension__ typedef unsigned __int128 U128;
 __extension__ typedef __int128 I128;
 inline constexpr uint64_t kTop = uint64_t{1} << 63;
@@ -89,7 +92,10 @@ class SoftExtended {
   // The NaN that invalid operations give, sign set as on x87.
   static constexpr SoftExtended nan() { return raw(true, kSpecialExp, kQuietNaN); }
 
-  explicit operator double() const {
+  // Implicit, like long double's, so a formula's value stores into a double as it is written.
+  // The mixed operators below match doubles and integers exactly, so no expression becomes
+  // ambiguous between them and double's built-in operators.
+  operator double() const {
     if (exp_ >= -1022 && exp_ <= 1023) [[likely]] {
       uint64_t keep = sig_ >> 11;
       keep += (sig_ & 0x7FF) > 0x400 - (keep & 1);
@@ -140,6 +146,24 @@ class SoftExtended {
     return round(neg, a.exp_ - b.exp_ - 1 + ge, q, lo);
   }
 
+  // Mixed with a double or an integer, which converts exactly first.
+  template <soft_detail::Mixable T>
+  friend SoftExtended operator+(SoftExtended a, T b) { return add(a, SoftExtended(b)); }
+  template <soft_detail::Mixable T>
+  friend SoftExtended operator+(T a, SoftExtended b) { return add(SoftExtended(a), b); }
+  template <soft_detail::Mixable T>
+  friend SoftExtended operator-(SoftExtended a, T b) { return add(a, -SoftExtended(b)); }
+  template <soft_detail::Mixable T>
+  friend SoftExtended operator-(T a, SoftExtended b) { return add(SoftExtended(a), -b); }
+  template <soft_detail::Mixable T>
+  friend SoftExtended operator*(SoftExtended a, T b) { return a * SoftExtended(b); }
+  template <soft_detail::Mixable T>
+  friend SoftExtended operator*(T a, SoftExtended b) { return SoftExtended(a) * b; }
+  template <soft_detail::Mixable T>
+  friend SoftExtended operator/(SoftExtended a, T b) { return a / SoftExtended(b); }
+  template <soft_detail::Mixable T>
+  friend SoftExtended operator/(T a, SoftExtended b) { return SoftExtended(a) / b; }
+
   SoftExtended& operator+=(SoftExtended b) { return *this = *this + b; }
   SoftExtended& operator-=(SoftExtended b) { return *this = *this - b; }
   SoftExtended& operator*=(SoftExtended b) { return *this = *this * b; }
@@ -163,6 +187,30 @@ class SoftExtended {
   }
   friend constexpr bool operator>(SoftExtended a, SoftExtended b) { return b < a; }
   friend constexpr bool operator>=(SoftExtended a, SoftExtended b) { return b <= a; }
+  template <soft_detail::Mixable T>
+  friend constexpr bool operator==(SoftExtended a, T b) { return a == SoftExtended(b); }
+  template <soft_detail::Mixable T>
+  friend constexpr bool operator==(T a, SoftExtended b) { return SoftExtended(a) == b; }
+  template <soft_detail::Mixable T>
+  friend constexpr bool operator!=(SoftExtended a, T b) { return !(a == SoftExtended(b)); }
+  template <soft_detail::Mixable T>
+  friend constexpr bool operator!=(T a, SoftExtended b) { return !(SoftExtended(a) == b); }
+  template <soft_detail::Mixable T>
+  friend constexpr bool operator<(SoftExtended a, T b) { return a < SoftExtended(b); }
+  template <soft_detail::Mixable T>
+  friend constexpr bool operator<(T a, SoftExtended b) { return SoftExtended(a) < b; }
+  template <soft_detail::Mixable T>
+  friend constexpr bool operator<=(SoftExtended a, T b) { return a <= SoftExtended(b); }
+  template <soft_detail::Mixable T>
+  friend constexpr bool operator<=(T a, SoftExtended b) { return SoftExtended(a) <= b; }
+  template <soft_detail::Mixable T>
+  friend constexpr bool operator>(SoftExtended a, T b) { return SoftExtended(b) < a; }
+  template <soft_detail::Mixable T>
+  friend constexpr bool operator>(T a, SoftExtended b) { return b < SoftExtended(a); }
+  template <soft_detail::Mixable T>
+  friend constexpr bool operator>=(SoftExtended a, T b) { return SoftExtended(b) <= a; }
+  template <soft_detail::Mixable T>
+  friend constexpr bool operator>=(T a, SoftExtended b) { return b <= SoftExtended(a); }
 
   friend constexpr bool isnan(SoftExtended x) { return x.isNan(); }
   friend constexpr bool isinf(SoftExtended x) { return x.exp_ == kSpecialExp && x.sig_ == 0; }
