@@ -140,8 +140,8 @@ class SoftExtended {
     // above 2^64, would divide a's significand.
     const int ge = a.sig_ >= b.sig_;
     const U128 num = static_cast<U128>(a.sig_) << (64 - ge);
-    const auto q = static_cast<uint64_t>(num / b.sig_);
-    const uint64_t r = static_cast<uint64_t>(num) - q * b.sig_;
+    uint64_t q = 0, r = 0;
+    divide(num, b.sig_, q, r);
     const uint64_t lo = uint64_t{r > b.sig_ - r} << 63 | (r != 0);
     return round(neg, a.exp_ - b.exp_ - 1 + ge, q, lo);
   }
@@ -270,6 +270,18 @@ class SoftExtended {
     return raw(neg, e + carry, hi | uint64_t{carry} << 63);
   }
   static SoftExtended roundOutside(bool neg, int32_t e, U128 m);
+
+  // num / d and its remainder, for a quotient known to fit 64 bits. x86-64 has that division
+  // as one instruction; the compiler would call the general 128-bit routine instead.
+  static void divide(U128 num, uint64_t d, uint64_t& q, uint64_t& r) {
+#if defined(__x86_64__)
+    const auto hi = static_cast<uint64_t>(num >> 64), lo = static_cast<uint64_t>(num);
+    __asm__("divq %4" : "=a"(q), "=d"(r) : "a"(lo), "d"(hi), "rm"(d) : "cc");
+#else
+    q = static_cast<uint64_t>(num / d);
+    r = static_cast<uint64_t>(num) - q * d;
+#endif
+  }
 
   // a + b; subtraction flips b's sign first. Which operand is larger and whether the signs
   // differ are coin flips to a branch predictor, so they select with masks, not branches.
