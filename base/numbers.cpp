@@ -127,9 +127,7 @@ std::string toText(long long v) { return std::to_string(v); }
 namespace {
 
 // Integers outside long long (and NaN) have no result; the caller reports them.
-bool fitsLongLong(Ext v) {
-  return v >= -9223372036854775808.0_x && v < 9223372036854775808.0_x;
-}
+bool fitsLongLong(Ext v) { return v >= -9223372036854775808.0_x && v < 9223372036854775808.0_x; }
 
 }  // namespace
 

@@ -19,7 +19,7 @@ namespace pug {
 namespace soft_detail {
 // What mixes with SoftExtended in an operation: converted exactly first.
 template <typename T>
-concept Mixable = std::same_as<T, double> || (std::integral<T> && !std::same_as<T, bool>);
+concept Mixable = std::same_as<T, double> ||(std::integral<T> && !std::same_as<T, bool>);
 __extension__ typedef unsigned __int128 U128;
 __extension__ typedef __int128 I128;
 inline constexpr uint64_t kTop = uint64_t{1} << 63;
@@ -148,21 +148,37 @@ class SoftExtended {
 
   // Mixed with a double or an integer, which converts exactly first.
   template <soft_detail::Mixable T>
-  friend SoftExtended operator+(SoftExtended a, T b) { return add(a, SoftExtended(b)); }
+  friend SoftExtended operator+(SoftExtended a, T b) {
+    return add(a, SoftExtended(b));
+  }
   template <soft_detail::Mixable T>
-  friend SoftExtended operator+(T a, SoftExtended b) { return add(SoftExtended(a), b); }
+  friend SoftExtended operator+(T a, SoftExtended b) {
+    return add(SoftExtended(a), b);
+  }
   template <soft_detail::Mixable T>
-  friend SoftExtended operator-(SoftExtended a, T b) { return add(a, -SoftExtended(b)); }
+  friend SoftExtended operator-(SoftExtended a, T b) {
+    return add(a, -SoftExtended(b));
+  }
   template <soft_detail::Mixable T>
-  friend SoftExtended operator-(T a, SoftExtended b) { return add(SoftExtended(a), -b); }
+  friend SoftExtended operator-(T a, SoftExtended b) {
+    return add(SoftExtended(a), -b);
+  }
   template <soft_detail::Mixable T>
-  friend SoftExtended operator*(SoftExtended a, T b) { return a * SoftExtended(b); }
+  friend SoftExtended operator*(SoftExtended a, T b) {
+    return a * SoftExtended(b);
+  }
   template <soft_detail::Mixable T>
-  friend SoftExtended operator*(T a, SoftExtended b) { return SoftExtended(a) * b; }
+  friend SoftExtended operator*(T a, SoftExtended b) {
+    return SoftExtended(a) * b;
+  }
   template <soft_detail::Mixable T>
-  friend SoftExtended operator/(SoftExtended a, T b) { return a / SoftExtended(b); }
+  friend SoftExtended operator/(SoftExtended a, T b) {
+    return a / SoftExtended(b);
+  }
   template <soft_detail::Mixable T>
-  friend SoftExtended operator/(T a, SoftExtended b) { return SoftExtended(a) / b; }
+  friend SoftExtended operator/(T a, SoftExtended b) {
+    return SoftExtended(a) / b;
+  }
 
   SoftExtended& operator+=(SoftExtended b) { return *this = *this + b; }
   SoftExtended& operator-=(SoftExtended b) { return *this = *this - b; }
@@ -188,29 +204,53 @@ class SoftExtended {
   friend constexpr bool operator>(SoftExtended a, SoftExtended b) { return b < a; }
   friend constexpr bool operator>=(SoftExtended a, SoftExtended b) { return b <= a; }
   template <soft_detail::Mixable T>
-  friend constexpr bool operator==(SoftExtended a, T b) { return a == SoftExtended(b); }
+  friend constexpr bool operator==(SoftExtended a, T b) {
+    return a == SoftExtended(b);
+  }
   template <soft_detail::Mixable T>
-  friend constexpr bool operator==(T a, SoftExtended b) { return SoftExtended(a) == b; }
+  friend constexpr bool operator==(T a, SoftExtended b) {
+    return SoftExtended(a) == b;
+  }
   template <soft_detail::Mixable T>
-  friend constexpr bool operator!=(SoftExtended a, T b) { return !(a == SoftExtended(b)); }
+  friend constexpr bool operator!=(SoftExtended a, T b) {
+    return !(a == SoftExtended(b));
+  }
   template <soft_detail::Mixable T>
-  friend constexpr bool operator!=(T a, SoftExtended b) { return !(SoftExtended(a) == b); }
+  friend constexpr bool operator!=(T a, SoftExtended b) {
+    return !(SoftExtended(a) == b);
+  }
   template <soft_detail::Mixable T>
-  friend constexpr bool operator<(SoftExtended a, T b) { return a < SoftExtended(b); }
+  friend constexpr bool operator<(SoftExtended a, T b) {
+    return a < SoftExtended(b);
+  }
   template <soft_detail::Mixable T>
-  friend constexpr bool operator<(T a, SoftExtended b) { return SoftExtended(a) < b; }
+  friend constexpr bool operator<(T a, SoftExtended b) {
+    return SoftExtended(a) < b;
+  }
   template <soft_detail::Mixable T>
-  friend constexpr bool operator<=(SoftExtended a, T b) { return a <= SoftExtended(b); }
+  friend constexpr bool operator<=(SoftExtended a, T b) {
+    return a <= SoftExtended(b);
+  }
   template <soft_detail::Mixable T>
-  friend constexpr bool operator<=(T a, SoftExtended b) { return SoftExtended(a) <= b; }
+  friend constexpr bool operator<=(T a, SoftExtended b) {
+    return SoftExtended(a) <= b;
+  }
   template <soft_detail::Mixable T>
-  friend constexpr bool operator>(SoftExtended a, T b) { return SoftExtended(b) < a; }
+  friend constexpr bool operator>(SoftExtended a, T b) {
+    return SoftExtended(b) < a;
+  }
   template <soft_detail::Mixable T>
-  friend constexpr bool operator>(T a, SoftExtended b) { return b < SoftExtended(a); }
+  friend constexpr bool operator>(T a, SoftExtended b) {
+    return b < SoftExtended(a);
+  }
   template <soft_detail::Mixable T>
-  friend constexpr bool operator>=(SoftExtended a, T b) { return SoftExtended(b) <= a; }
+  friend constexpr bool operator>=(SoftExtended a, T b) {
+    return SoftExtended(b) <= a;
+  }
   template <soft_detail::Mixable T>
-  friend constexpr bool operator>=(T a, SoftExtended b) { return b <= SoftExtended(a); }
+  friend constexpr bool operator>=(T a, SoftExtended b) {
+    return b <= SoftExtended(a);
+  }
 
   friend constexpr bool isnan(SoftExtended x) { return x.isNan(); }
   friend constexpr bool isinf(SoftExtended x) { return x.exp_ == kSpecialExp && x.sig_ == 0; }
@@ -420,7 +460,7 @@ inline SoftExtended sqrt(SoftExtended x) {
   // residual m - r^2 (less its last 32 bits), in double, brings it within 2^-30. Rounded, it
   // is the nearest integer unless sqrt(m) is that close to a half.
   const double root = std::sqrt(static_cast<double>(static_cast<int64_t>(m >> 74))) * 0x1p37;
-  const double scale = 0x1p31 / root;  // divides while the residual is computed
+  const double scale = 0x1p31 / root;                     // divides while the residual is computed
   auto half = static_cast<int64_t>(root * 0.5 - 0x1p62);  // in halves: no overflow at 2^64
   half = half < (int64_t{1} << 62) - 1 ? half : (int64_t{1} << 62) - 1;
   const uint64_t r0 = (static_cast<uint64_t>(half) << 1) + soft_detail::kTop;

@@ -13,7 +13,7 @@ namespace {
 
 using pug::SoftExtended;
 
-constexpr SoftExtended Soft(std::string_view decimal) {
+constexpr SoftExtended soft(std::string_view decimal) {
   const pug::ExtendedParts p = pug::nearestExtended(decimal);
   return SoftExtended::fromParts(false, p.exponent, p.significand);
 }
@@ -27,10 +27,10 @@ struct K<long double> {
 };
 template <>
 struct K<SoftExtended> {
-  static constexpr SoftExtended a = Soft("1.1"), b = Soft("0.15"), c = Soft("0.0025");
+  static constexpr SoftExtended a = soft("1.1"), b = soft("0.15"), c = soft("0.0025");
 };
 
-std::vector<double> Inputs() {
+std::vector<double> inputs() {
   std::mt19937_64 rng(7);
   std::uniform_real_distribution<double> dist(0, 1000);
   std::vector<double> v(1024);
@@ -41,7 +41,7 @@ std::vector<double> Inputs() {
 // From double, * + with constants, + int, /, sqrt, floor, a comparison, to double.
 template <typename T>
 void MixedChain(benchmark::State& state) {
-  const std::vector<double> in = Inputs();
+  const std::vector<double> in = inputs();
   for (auto _ : state) {
     double sum = 0;
     for (double x : in) {
@@ -64,7 +64,7 @@ enum Op { kAdd, kMul, kDiv, kSqrt, kToDouble };
 // One operation over independent operands; the result feeds only a running sum.
 template <typename T, Op op>
 void Single(benchmark::State& state) {
-  const std::vector<double> raw = Inputs();
+  const std::vector<double> raw = inputs();
   std::vector<T> x, y;
   for (std::size_t i = 0; i < raw.size(); ++i) {
     x.push_back(T(raw[i]) / 7);

@@ -366,7 +366,7 @@ Tactics koTestLine(Style style) {
 }
 
 Ext koStunRatio(const Fighter& advised, const Fighter& opponent, const Tactics& line,
-                        const Tactics& koLine, double eOwn, double eOpp) {
+                const Tactics& koLine, double eOwn, double eOpp) {
   const Run run(advised, opponent, eOwn, eOpp);
   const Work w = prepare(run, line, koLine);
   const double stun = stunDamage(w.P, w.Q, w.R, w.H, eOwn, eOpp);

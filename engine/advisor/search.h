@@ -50,7 +50,7 @@ Tactics koTestLine(Style style);
 // Stun ratio that `line` inflicts in the KO search (damage multiplier 1.1, 2.2 all out; no
 // penalty), unrounded.
 Ext koStunRatio(const Fighter& advised, const Fighter& opponent, const Tactics& line,
-                        const Tactics& koLine, double eOwn, double eOpp);
+                const Tactics& koLine, double eOwn, double eOpp);
 
 // A whole run: the style probe, the main search (3,645 candidates against `current`, the
 // opponent's line) and the KO search (1,188 candidates against the 1/1/18 line). Both endurance

@@ -20,8 +20,8 @@ std::string ratingLines(const Fighter& f) {
                                     checkedSqrt(Ext(x) / 5) * 0.16_x * x * x);
   text += "Efficiency: " + fixed(4, 1, efficiency) + "%\r";
 
-  const Ext stunRadicand =
-      checkedSqrt(f.speed) * (3.0_x * f.knockoutPower + f.strength) * (Ext(f.agility) + f.chin - 10);
+  const Ext stunRadicand = checkedSqrt(f.speed) * (3.0_x * f.knockoutPower + f.strength) *
+                           (Ext(f.agility) + f.chin - 10);
   if (stunRadicand < 0 && Ext(f.agility) + f.chin < 10) throw StunRatingError();
   text += "Stun Rating: " + toText(roundHalfEven(2.0_x * checkedSqrt(stunRadicand))) + "\r";
 

@@ -27,8 +27,8 @@ int apLoss(int8_t status, int total, bool professional) {
 
 double maxWeight(const Fighter& f) {
   return (Ext(f.height) + 60) * (Ext(f.height) + 60) * (Ext(f.height) + 60) / 2000 *
-         (1 + 0.05_x * sgnSqrt(Ext(f.strength) - 10)) * (1 - 0.05_x * sgnSqrt(Ext(f.agility) - 10)) *
-         (1 + 0.02_x * f.build);
+         (1 + 0.05_x * sgnSqrt(Ext(f.strength) - 10)) *
+         (1 - 0.05_x * sgnSqrt(Ext(f.agility) - 10)) * (1 + 0.02_x * f.build);
 }
 
 int minWeight(int wholeMaxWeight, double con) {

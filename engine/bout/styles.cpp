@@ -62,8 +62,9 @@ void applyStyle(bool eko, const Fighter& ownBase, const Fighter& oppBase, Fighte
           ownEffT.aggression = std::max(ownEffT.aggression - 0.2_x * oppT.aggression, 1.0_x);
         }
         // Under EKO the rest is computed from the lowered aggression.
-        ownEffT.rest = ownEffT.rest + (ownEffT.aggression -
-                                       std::max(ownEffT.aggression - 0.2_x * oppT.aggression, 1.0_x));
+        ownEffT.rest =
+            ownEffT.rest +
+            (ownEffT.aggression - std::max(ownEffT.aggression - 0.2_x * oppT.aggression, 1.0_x));
       }
       break;
     case Style::Feint:

@@ -81,8 +81,9 @@ struct Speed {
 Speed speedEstimate(const SpeedInput& in) {
   const Punches& p = in.punches;
   const bool jabHeavy = 10.0_x * p.P < p.J;
-  double k = jabHeavy ? storeChecked(checkedDiv(Ext(p.L) / 9.0_x, in.aggression) / 15.0_x * in.defSum)
-                      : storeChecked(checkedDiv(Ext(p.P) / 3.0_x, in.power) / 15.0_x * in.defSum);
+  double k = jabHeavy
+                 ? storeChecked(checkedDiv(Ext(p.L) / 9.0_x, in.aggression) / 15.0_x * in.defSum)
+                 : storeChecked(checkedDiv(Ext(p.P) / 3.0_x, in.power) / 15.0_x * in.defSum);
   if (in.target == 1 || in.target == 2 || in.target == 3) k = storeChecked(Ext(k) * 1.25_x);
   // A hit ratio of 1 or more only bounds the speed from below.
   const bool bounded = k >= 1;

@@ -41,13 +41,13 @@ constexpr long kDefaultOps = 10'000'000;
 constexpr long kDefaultOps = 10'000'000;
 #endif
 
-long EnvOr(const char* name, long fallback) {
+long envOr(const char* name, long fallback) {
   const char* v = std::getenv(name);
   return v != nullptr && *v != '\0' ? std::strtol(v, nullptr, 10) : fallback;
 }
 
-const long kOps = EnvOr("PUG_IDENTITY_OPS", kDefaultOps);
-const auto kSeed = static_cast<uint64_t>(EnvOr("PUG_IDENTITY_SEED", 1));
+const long kOps = envOr("PUG_IDENTITY_OPS", kDefaultOps);
+const auto kSeed = static_cast<uint64_t>(envOr("PUG_IDENTITY_SEED", 1));
 
 // The x87 encoding: significand with its explicit leading bit, then sign and biased exponent.
 struct X87 {
@@ -56,21 +56,21 @@ struct X87 {
   bool operator==(const X87&) const = default;
 };
 
-X87 Bits(long double v) {
+X87 bits(long double v) {
   X87 b;
   std::memcpy(&b.m, &v, 8);
   std::memcpy(&b.se, reinterpret_cast<const char*>(&v) + 8, 2);
   return b;
 }
 
-long double FromBits(X87 b) {
+long double fromBits(X87 b) {
   long double v = 0;
   std::memcpy(&v, &b.m, 8);
   std::memcpy(reinterpret_cast<char*>(&v) + 8, &b.se, 2);
   return v;
 }
 
-X87 Bits(SoftExtended x) {
+X87 bits(SoftExtended x) {
   const uint16_t sign = x.negative() ? 0x8000 : 0;
   if (pug::isnan(x)) return {0xC000000000000000, static_cast<uint16_t>(sign | 0x7FFF)};
   if (pug::isinf(x)) return {uint64_t{1} << 63, static_cast<uint16_t>(sign | 0x7FFF)};
@@ -81,8 +81,8 @@ X87 Bits(SoftExtended x) {
   return {x.significand(), static_cast<uint16_t>(sign | (x.exponent() + 16383))};
 }
 
-SoftExtended Soft(long double v) {
-  const X87 b = Bits(v);
+SoftExtended soft(long double v) {
+  const X87 b = bits(v);
   const bool neg = (b.se & 0x8000) != 0;
   const int field = b.se & 0x7FFF;
   if (field == 0x7FFF) return b.m << 1 != 0 ? SoftExtended::nan() : SoftExtended::infinity(neg);
@@ -95,21 +95,21 @@ SoftExtended Soft(long double v) {
 }
 
 // Equal encodings, or both NaN (a NaN's sign and payload are not reproduced).
-bool Same(SoftExtended s, long double h) {
-  return std::isnan(h) ? pug::isnan(s) : Bits(s) == Bits(h);
+bool same(SoftExtended s, long double h) {
+  return std::isnan(h) ? pug::isnan(s) : bits(s) == bits(h);
 }
-bool Same(double a, double b) {
+bool same(double a, double b) {
   return std::isnan(a) ? std::isnan(b) : std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
 }
 
-std::string Hex(X87 b) {
+std::string hex(X87 b) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%04x:%016llx", b.se, static_cast<unsigned long long>(b.m));
   return buf;
 }
-std::string Hex(long double v) { return Hex(Bits(v)) + " (" + std::to_string(v) + ")"; }
-std::string Hex(SoftExtended x) { return Hex(Bits(x)); }
-std::string Hex(double d) {
+std::string hex(long double v) { return hex(bits(v)) + " (" + std::to_string(v) + ")"; }
+std::string hex(SoftExtended x) { return hex(bits(x)); }
+std::string hex(double d) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%016llx (%a)",
                 static_cast<unsigned long long>(std::bit_cast<uint64_t>(d)), d);
@@ -121,52 +121,54 @@ class Operands {
  public:
   explicit Operands(uint64_t seed) : rng_(seed) {}
 
-  uint64_t Bits64() { return rng_(); }
-  int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
-  bool Chance(int percent) { return Int(0, 99) < percent; }
+  uint64_t bits64() { return rng_(); }
+  int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+  bool chance(int percent) { return between(0, 99) < percent; }
 
-  long double Any() {
+  long double any() {
     long double v = 0;
-    switch (Int(0, 9)) {
+    switch (between(0, 9)) {
       case 0:
-        v = Wide();
+        v = wide();
         break;
       case 1:
-        v = Edge();
+        v = edge();
         break;
       case 2:
-        v = Int(0, 1) ? Exp(Int(-16382, -16250)) : Exp(Int(16250, 16383));
+        v = between(0, 1) ? withExponent(between(-16382, -16250))
+                          : withExponent(between(16250, 16383));
         break;  // tiny, huge
       case 3:
-        v = Int(0, 1) ? Exp(Int(-16446, -16383)) : Exp(Int(-16382 - 3, -16382 + 3));
+        v = between(0, 1) ? withExponent(between(-16446, -16383))
+                          : withExponent(between(-16382 - 3, -16382 + 3));
         break;
       case 4:
-        v = static_cast<long double>(static_cast<int64_t>(Bits64()) >> Int(0, 63));
+        v = static_cast<long double>(static_cast<int64_t>(bits64()) >> between(0, 63));
         break;
       case 5:
-        v = DecimalHalf();
+        v = decimalHalf();
         break;
       case 6:
-        v = Exp(Int(-70, 70));
+        v = withExponent(between(-70, 70));
         break;
       default:
-        v = Boxing();
+        v = boxing();
         break;
     }
-    if (Chance(15)) v = Neighbour(v);
-    return Chance(25) ? -v : v;
+    if (chance(15)) v = neighbour(v);
+    return chance(25) ? -v : v;
   }
 
   // Random significand with the given leading-bit exponent (fewer bits below -16382).
-  long double Exp(int e) {
-    uint64_t m = Bits64() | uint64_t{1} << 63;
-    if (Chance(20)) m &= ~uint64_t{0} << Int(1, 63);  // short significands: exact sums and ties
-    if (e >= -16382) return FromBits({m, static_cast<uint16_t>(e + 16383)});
+  long double withExponent(int e) {
+    uint64_t m = bits64() | uint64_t{1} << 63;
+    if (chance(20)) m &= ~uint64_t{0} << between(1, 63);  // short significands: exact sums and ties
+    if (e >= -16382) return fromBits({m, static_cast<uint16_t>(e + 16383)});
     const int shift = -16382 - e;
-    return FromBits({shift < 64 ? m >> shift : 0, 0});
+    return fromBits({shift < 64 ? m >> shift : 0, 0});
   }
-  long double Wide() { return Exp(Int(-16446, 16383)); }
-  long double Edge() {
+  long double wide() { return withExponent(between(-16446, 16383)); }
+  long double edge() {
     static const long double edges[] = {0.0L,
                                         1.0L,
                                         0.5L,
@@ -188,44 +190,44 @@ class Operands {
                                         0x1.fffffffffffff8p1023L,
                                         HUGE_VALL,
                                         NAN};
-    return edges[Int(0, sizeof edges / sizeof *edges - 1)];
+    return edges[between(0, sizeof edges / sizeof *edges - 1)];
   }
   // x.5, x.05, x.005 and x.0005: as doubles, or as extended quotients.
-  long double DecimalHalf() {
-    const long double scale = std::pow(10.0L, Int(0, 3));
-    const long double k = Int(0, 20000);
-    return Chance(50) ? static_cast<long double>((static_cast<double>(k) + 0.5) /
+  long double decimalHalf() {
+    const long double scale = std::pow(10.0L, between(0, 3));
+    const long double k = between(0, 20000);
+    return chance(50) ? static_cast<long double>((static_cast<double>(k) + 0.5) /
                                                  static_cast<double>(scale))
                       : (2 * k + 1) / (2 * scale);
   }
   // The ranges the calculator works in: 0..1000, fractions, thousandths.
-  long double Boxing() {
-    switch (Int(0, 3)) {
+  long double boxing() {
+    switch (between(0, 3)) {
       case 0:
         return std::uniform_real_distribution<double>(0, 1000)(rng_);
       case 1:
         return std::uniform_real_distribution<double>(0, 1)(rng_);
       case 2:
-        return static_cast<long double>(Int(0, 1000000)) / 1000;
+        return static_cast<long double>(between(0, 1000000)) / 1000;
       default:
-        return Exp(Int(-12, 9));
+        return withExponent(between(-12, 9));
     }
   }
-  long double Neighbour(long double v) {
-    const long double toward = Chance(50) ? HUGE_VALL : -HUGE_VALL;
-    for (int i = Int(1, 3); i > 0; --i) v = std::nextafter(v, toward);
+  long double neighbour(long double v) {
+    const long double toward = chance(50) ? HUGE_VALL : -HUGE_VALL;
+    for (int i = between(1, 3); i > 0; --i) v = std::nextafter(v, toward);
     return v;
   }
-  double Double() {
-    switch (Int(0, 3)) {
+  double anyDouble() {
+    switch (between(0, 3)) {
       case 0:
-        return std::bit_cast<double>(Bits64());
+        return std::bit_cast<double>(bits64());
       case 1:
-        return static_cast<double>(Any());
+        return static_cast<double>(any());
       case 2:
-        return std::bit_cast<double>(Bits64() >> Int(1, 12) & 0x800FFFFFFFFFFFFF);  // subnormal
+        return std::bit_cast<double>(bits64() >> between(1, 12) & 0x800FFFFFFFFFFFFF);  // subnormal
       default:
-        return static_cast<double>(Boxing());
+        return static_cast<double>(boxing());
     }
   }
 
@@ -236,7 +238,7 @@ class Operands {
 // Collects the differences; prints the first few in hex.
 class Differences {
  public:
-  void Check(bool same, const std::function<std::string()>& what) {
+  void check(bool same, const std::function<std::string()>& what) {
     if (same) return;
     if (++count_ <= 20) ADD_FAILURE() << what();
   }
@@ -246,27 +248,27 @@ class Differences {
   long count_ = 0;
 };
 
-int Comparisons(SoftExtended a, SoftExtended b) {
+int comparisons(SoftExtended a, SoftExtended b) {
   return (a == b) | (a != b) << 1 | (a < b) << 2 | (a <= b) << 3 | (a > b) << 4 | (a >= b) << 5;
 }
-int Comparisons(long double a, long double b) {
+int comparisons(long double a, long double b) {
   return (a == b) | (a != b) << 1 | (a < b) << 2 | (a <= b) << 3 | (a > b) << 4 | (a >= b) << 5;
 }
 
 // One random operation on both types; returns how many it counted.
-int RandomOperation(Operands& gen, Differences& diff) {
-  const long double ha = gen.Any(), hb = gen.Any();
-  const SoftExtended sa = Soft(ha), sb = Soft(hb);
+int randomOperation(Operands& gen, Differences& diff) {
+  const long double ha = gen.any(), hb = gen.any();
+  const SoftExtended sa = soft(ha), sb = soft(hb);
   auto binary = [&](const char* op, SoftExtended s, long double h) {
-    diff.Check(Same(s, h), [&] {
-      return std::string(op) + " " + Hex(ha) + ", " + Hex(hb) + ": " + Hex(s) + " != " + Hex(h);
+    diff.check(same(s, h), [&] {
+      return std::string(op) + " " + hex(ha) + ", " + hex(hb) + ": " + hex(s) + " != " + hex(h);
     });
   };
   auto unary = [&](const char* op, SoftExtended s, long double h) {
-    diff.Check(Same(s, h),
-               [&] { return std::string(op) + " " + Hex(ha) + ": " + Hex(s) + " != " + Hex(h); });
+    diff.check(same(s, h),
+               [&] { return std::string(op) + " " + hex(ha) + ": " + hex(s) + " != " + hex(h); });
   };
-  switch (gen.Int(0, 13)) {
+  switch (gen.between(0, 13)) {
     case 0:
       binary("+", sa + sb, ha + hb);
       return 1;
@@ -284,8 +286,8 @@ int RandomOperation(Operands& gen, Differences& diff) {
       return 1;
     case 5: {
       // Exponent differences of thousands cost x87 and software alike; keep them rarer.
-      const long double hc = gen.Chance(90) ? gen.Boxing() + 1 : hb;
-      binary("fmod", pug::fmod(sa, Soft(hc)), std::fmod(ha, hc));
+      const long double hc = gen.chance(90) ? gen.boxing() + 1 : hb;
+      binary("fmod", pug::fmod(sa, soft(hc)), std::fmod(ha, hc));
       return 1;
     }
     case 6: {
@@ -300,70 +302,70 @@ int RandomOperation(Operands& gen, Differences& diff) {
       const SoftExtended fs = pug::frexp(sa, &es);
       const long double fh = std::frexp(ha, &eh);
       unary("frexp", fs, fh);
-      diff.Check(!std::isfinite(ha) || es == eh, [&] { return "frexp exponent " + Hex(ha); });
-      const int n = gen.Chance(80)   ? gen.Int(-130, 130)
-                    : gen.Chance(90) ? gen.Int(-33000, 33000)
-                                     : (gen.Chance(50) ? INT_MIN : INT_MAX);
-      diff.Check(Same(pug::ldexp(sa, n), std::ldexp(ha, n)),
-                 [&] { return "ldexp " + Hex(ha) + ", " + std::to_string(n); });
+      diff.check(!std::isfinite(ha) || es == eh, [&] { return "frexp exponent " + hex(ha); });
+      const int n = gen.chance(80)   ? gen.between(-130, 130)
+                    : gen.chance(90) ? gen.between(-33000, 33000)
+                                     : (gen.chance(50) ? INT_MIN : INT_MAX);
+      diff.check(same(pug::ldexp(sa, n), std::ldexp(ha, n)),
+                 [&] { return "ldexp " + hex(ha) + ", " + std::to_string(n); });
       return 2;
     }
     case 8: {
-      const double d = gen.Double();
-      diff.Check(Same(SoftExtended(d), static_cast<long double>(d)),
-                 [&] { return "from double " + Hex(d); });
-      diff.Check(Same(sa + d, ha + d), [&] { return Hex(ha) + " + double " + Hex(d); });
-      diff.Check(Same(sa * d, ha * d), [&] { return Hex(ha) + " * double " + Hex(d); });
-      diff.Check(Same(d / sa, d / ha), [&] { return "double " + Hex(d) + " / " + Hex(ha); });
-      diff.Check((sa < d) == (ha < d) && (sa == d) == (ha == d) && (d >= sa) == (d >= ha),
-                 [&] { return Hex(ha) + " compared with double " + Hex(d); });
+      const double d = gen.anyDouble();
+      diff.check(same(SoftExtended(d), static_cast<long double>(d)),
+                 [&] { return "from double " + hex(d); });
+      diff.check(same(sa + d, ha + d), [&] { return hex(ha) + " + double " + hex(d); });
+      diff.check(same(sa * d, ha * d), [&] { return hex(ha) + " * double " + hex(d); });
+      diff.check(same(d / sa, d / ha), [&] { return "double " + hex(d) + " / " + hex(ha); });
+      diff.check((sa < d) == (ha < d) && (sa == d) == (ha == d) && (d >= sa) == (d >= ha),
+                 [&] { return hex(ha) + " compared with double " + hex(d); });
       return 5;
     }
     case 9: {
-      const auto i = static_cast<int64_t>(gen.Bits64()) >> gen.Int(0, 63);
-      diff.Check(Same(SoftExtended(i), static_cast<long double>(i)),
+      const auto i = static_cast<int64_t>(gen.bits64()) >> gen.between(0, 63);
+      diff.check(same(SoftExtended(i), static_cast<long double>(i)),
                  [&] { return "from int64 " + std::to_string(i); });
-      const auto u = gen.Bits64() >> gen.Int(0, 63);
-      diff.Check(Same(SoftExtended(u), static_cast<long double>(u)),
+      const auto u = gen.bits64() >> gen.between(0, 63);
+      diff.check(same(SoftExtended(u), static_cast<long double>(u)),
                  [&] { return "from uint64 " + std::to_string(u); });
-      const int small = gen.Int(-1000, 1000);
-      diff.Check(
-          Same(sa - i, ha - i) && Same(sa / small, ha / small) && (sa > small) == (ha > small) &&
+      const int small = gen.between(-1000, 1000);
+      diff.check(
+          same(sa - i, ha - i) && same(sa / small, ha / small) && (sa > small) == (ha > small) &&
               (small == sa) == (small == ha),
-          [&] { return Hex(ha) + " with " + std::to_string(i) + ", " + std::to_string(small); });
+          [&] { return hex(ha) + " with " + std::to_string(i) + ", " + std::to_string(small); });
       return 4;
     }
     case 10: {
-      diff.Check(Same(static_cast<double>(sa), static_cast<double>(ha)),
-                 [&] { return "to double " + Hex(ha); });
+      diff.check(same(static_cast<double>(sa), static_cast<double>(ha)),
+                 [&] { return "to double " + hex(ha); });
       return 1;
     }
     case 11: {
       // Only where C++ defines the result: the integer part fits.
       const long double t = std::trunc(ha);
       if (t >= -0x1p63L && t < 0x1p63L) {
-        diff.Check(static_cast<long long>(sa) == static_cast<long long>(ha),
-                   [&] { return "to long long " + Hex(ha); });
+        diff.check(static_cast<long long>(sa) == static_cast<long long>(ha),
+                   [&] { return "to long long " + hex(ha); });
       }
       if (t >= 0 && t < 0x1p64L) {
-        diff.Check(static_cast<unsigned long long>(sa) == static_cast<unsigned long long>(ha),
-                   [&] { return "to unsigned long long " + Hex(ha); });
+        diff.check(static_cast<unsigned long long>(sa) == static_cast<unsigned long long>(ha),
+                   [&] { return "to unsigned long long " + hex(ha); });
       }
       if (t >= INT_MIN && t <= INT_MAX) {
-        diff.Check(static_cast<int>(sa) == static_cast<int>(ha),
-                   [&] { return "to int " + Hex(ha); });
+        diff.check(static_cast<int>(sa) == static_cast<int>(ha),
+                   [&] { return "to int " + hex(ha); });
       }
       return 1;
     }
     default: {
       // Mostly equal, adjacent or opposite operands, where comparisons can go wrong.
       long double hc = hb;
-      switch (gen.Int(0, 4)) {
+      switch (gen.between(0, 4)) {
         case 0:
           hc = ha;
           break;
         case 1:
-          hc = gen.Neighbour(ha);
+          hc = gen.neighbour(ha);
           break;
         case 2:
           hc = -ha;
@@ -374,8 +376,8 @@ int RandomOperation(Operands& gen, Differences& diff) {
         default:
           break;
       }
-      diff.Check(Comparisons(sa, Soft(hc)) == Comparisons(ha, hc),
-                 [&] { return "comparisons " + Hex(ha) + ", " + Hex(hc); });
+      diff.check(comparisons(sa, soft(hc)) == comparisons(ha, hc),
+                 [&] { return "comparisons " + hex(ha) + ", " + hex(hc); });
       return 1;
     }
   }
@@ -385,7 +387,7 @@ TEST(SoftExtendedIdentity, RandomOperationsMatchX87) {
   Operands gen(kSeed);
   Differences diff;
   long ops = 0;
-  while (ops < kOps) ops += RandomOperation(gen, diff);
+  while (ops < kOps) ops += randomOperation(gen, diff);
   EXPECT_EQ(diff.count(), 0) << "in " << ops << " operations, seed " << kSeed;
 }
 
@@ -396,14 +398,14 @@ TEST(SoftExtendedIdentity, ChainsMatchX87) {
   Operands gen(kSeed + 1);
   Differences diff;
   for (long ops = 0; ops < kOps / 10;) {
-    const long double start = gen.Chance(90) ? gen.Boxing() : gen.Any();
+    const long double start = gen.chance(90) ? gen.boxing() : gen.any();
     long double h = start;
-    SoftExtended s = Soft(h);
+    SoftExtended s = soft(h);
     std::vector<std::pair<int, long double>> steps;
-    for (int n = gen.Int(3, 8); n > 0 && Same(s, h); --n, ++ops) {
-      const long double hb = gen.Chance(80) ? gen.Boxing() : gen.Any();
-      const SoftExtended sb = Soft(hb);
-      const int op = gen.Int(0, 8);
+    for (int n = gen.between(3, 8); n > 0 && same(s, h); --n, ++ops) {
+      const long double hb = gen.chance(80) ? gen.boxing() : gen.any();
+      const SoftExtended sb = soft(hb);
+      const int op = gen.between(0, 8);
       steps.emplace_back(op, hb);
       switch (op) {
         case 0:
@@ -435,13 +437,13 @@ TEST(SoftExtendedIdentity, ChainsMatchX87) {
           break;
       }
     }
-    diff.Check(Same(s, h), [&] {
-      std::string trace = Hex(start);
+    diff.check(same(s, h), [&] {
+      std::string trace = hex(start);
       for (const auto& [op, operand] : steps) {
         trace += names[op];
-        if (op < 4 || op == 8) trace += Hex(operand);
+        if (op < 4 || op == 8) trace += hex(operand);
       }
-      return trace + ": " + Hex(s) + " != " + Hex(h);
+      return trace + ": " + hex(s) + " != " + hex(h);
     });
   }
   EXPECT_EQ(diff.count(), 0);
@@ -461,21 +463,21 @@ TEST(SoftExtendedIdentity, BoundaryPairsMatchX87) {
   for (std::size_t i = 0, n = values.size(); i < n; ++i) values.push_back(-values[i]);
   Differences diff;
   for (long double a : values) {
-    const SoftExtended sa = Soft(a);
+    const SoftExtended sa = soft(a);
     for (long double b : values) {
-      const SoftExtended sb = Soft(b);
+      const SoftExtended sb = soft(b);
       const SoftExtended soft[] = {sa + sb, sa - sb, sa * sb, sa / sb, pug::fmod(sa, sb)};
       const long double hard[] = {a + b, a - b, a * b, a / b, std::fmod(a, b)};
       for (int k = 0; k < 5; ++k) {
-        diff.Check(Same(soft[k], hard[k]),
-                   [&] { return "op " + std::to_string(k) + " of " + Hex(a) + ", " + Hex(b); });
+        diff.check(same(soft[k], hard[k]),
+                   [&] { return "op " + std::to_string(k) + " of " + hex(a) + ", " + hex(b); });
       }
-      diff.Check(Comparisons(sa, sb) == Comparisons(a, b),
-                 [&] { return "comparisons " + Hex(a) + ", " + Hex(b); });
+      diff.check(comparisons(sa, sb) == comparisons(a, b),
+                 [&] { return "comparisons " + hex(a) + ", " + hex(b); });
     }
-    diff.Check(Same(pug::sqrt(sa), std::sqrt(a)) && Same(pug::floor(sa), std::floor(a)) &&
-                   Same(static_cast<double>(sa), static_cast<double>(a)),
-               [&] { return "sqrt, floor or to double of " + Hex(a); });
+    diff.check(same(pug::sqrt(sa), std::sqrt(a)) && same(pug::floor(sa), std::floor(a)) &&
+                   same(static_cast<double>(sa), static_cast<double>(a)),
+               [&] { return "sqrt, floor or to double of " + hex(a); });
   }
   EXPECT_EQ(diff.count(), 0);
 }
@@ -515,7 +517,7 @@ TEST(SoftExtendedIdentity, SpecialResults) {
       {"lowest", std::numeric_limits<SoftExtended>::lowest(), -LDBL_MAX},
   };
   for (const auto& c : cases) {
-    EXPECT_TRUE(Same(c.soft, c.hard)) << c.what << ": " << Hex(c.soft) << " != " << Hex(c.hard);
+    EXPECT_TRUE(same(c.soft, c.hard)) << c.what << ": " << hex(c.soft) << " != " << hex(c.hard);
     if (!std::isnan(c.hard)) {
       EXPECT_EQ(pug::signbit(c.soft), std::signbit(c.hard)) << c.what;
     }
@@ -529,8 +531,8 @@ TEST(SoftExtendedIdentity, SpecialResults) {
 }
 
 // The bits of an Extended of either kind, for comparing literals with long double ones.
-[[maybe_unused]] X87 Key(long double v) { return Bits(v); }
-[[maybe_unused]] X87 Key(SoftExtended v) { return Bits(v); }
+[[maybe_unused]] X87 key(long double v) { return bits(v); }
+[[maybe_unused]] X87 key(SoftExtended v) { return bits(v); }
 
 #define PUG_LITERAL(t) \
   { t##_x, t##L, #t }
@@ -583,14 +585,14 @@ TEST(ExtendedLiteral, EqualsTheLongDoubleLiteral) {
   };
   // clang-format on
   for (const auto& c : cases) {
-    EXPECT_EQ(Key(c.literal), Bits(c.hard))
-        << c.text << ": " << Hex(Key(c.literal)) << " != " << Hex(c.hard);
+    EXPECT_EQ(key(c.literal), bits(c.hard))
+        << c.text << ": " << hex(key(c.literal)) << " != " << hex(c.hard);
   }
   static_assert(std::is_same_v<decltype(0.15_x), pug::Extended>);
 }
 
 // Decimal digits minus one (not zero).
-std::string Decremented(std::string digits) {
+std::string decremented(std::string digits) {
   std::size_t i = digits.size();
   for (; digits[i - 1] == '0'; --i) digits[i - 1] = '9';
   --digits[i - 1];
@@ -605,7 +607,7 @@ TEST(ExtendedLiteral, NearestMatchesStrtold) {
     const long double want = std::strtold(text.c_str(), nullptr);
     const pug::ExtendedParts p = pug::nearestExtended(text);
     const SoftExtended got = SoftExtended::fromParts(false, p.exponent, p.significand);
-    EXPECT_EQ(Bits(got), Bits(want)) << text;
+    EXPECT_EQ(bits(got), bits(want)) << text;
   };
   for (long i = 0; i < kOps / 50; ++i) {
     std::string digits =
@@ -619,7 +621,8 @@ TEST(ExtendedLiteral, NearestMatchesStrtold) {
   // Exact midpoints between neighbours (ties go to the even one) and just off them.
   Operands gen(kSeed + 3);
   for (long i = 0; i < kOps / 500; ++i) {
-    const SoftExtended x = Soft(gen.Chance(98) ? gen.Exp(gen.Int(-80, 80)) : gen.Wide());
+    const SoftExtended x =
+        soft(gen.chance(98) ? gen.withExponent(gen.between(-80, 80)) : gen.wide());
     if (!pug::isfinite(x) || x.exponent() < SoftExtended::kMinExp) continue;
     // (2 sig + 1) x 2^exp2, as decimal digits x 10^e10.
     pug::BigUint n(x.significand());
@@ -631,7 +634,7 @@ TEST(ExtendedLiteral, NearestMatchesStrtold) {
     const int e10 = exp2 < 0 ? exp2 : 0;
     check(mid + "e" + std::to_string(e10));
     check(mid + "1e" + std::to_string(e10 - 1));
-    check(Decremented(mid) + "9e" + std::to_string(e10 - 1));
+    check(decremented(mid) + "9e" + std::to_string(e10 - 1));
   }
   check("0.0");
   check("000123.4500e+002");
@@ -642,12 +645,12 @@ TEST(ExtendedLiteral, RejectsWhatIsNotAFiniteDecimal) {
     EXPECT_ANY_THROW(pug::nearestExtended(text)) << text;
 }
 
-[[maybe_unused]] void Assign(long double& out, long double h) { out = h; }
-[[maybe_unused]] void Assign(SoftExtended& out, long double h) { out = Soft(h); }
+[[maybe_unused]] void assign(long double& out, long double h) { out = h; }
+[[maybe_unused]] void assign(SoftExtended& out, long double h) { out = soft(h); }
 
 // What printf("%.*Le") prints for the exact digits, rounded to `precision` digits (ties to even,
 // as glibc rounds exact decimal ties).
-std::string PrintedLike(std::string digits, int exp10, int precision) {
+std::string printedLike(std::string digits, int exp10, int precision) {
   const auto p = static_cast<std::size_t>(precision);
   if (digits.size() > p) {
     const char next = digits[p];
@@ -675,22 +678,22 @@ TEST(ExactDecimalDigits, MatchGlibcPrintfAtManyPrecisions) {
   Operands gen(kSeed + 4);
   std::vector<char> buf(20000);
   for (long i = 0; i < kOps / 500; ++i) {
-    long double h = gen.Chance(98) ? gen.Exp(gen.Int(-80, 80)) : std::fabs(gen.Wide());
-    if (gen.Chance(50)) h = gen.Boxing();
+    long double h = gen.chance(98) ? gen.withExponent(gen.between(-80, 80)) : std::fabs(gen.wide());
+    if (gen.chance(50)) h = gen.boxing();
     if (h == 0) h = 1;
     int e1 = 0, e2 = 0;
-    const SoftExtended s = Soft(h);
+    const SoftExtended s = soft(h);
     const std::string digits = pug::exactDecimalDigits(s.significand(), s.exponent() - 63, e1);
     pug::Extended v;
-    Assign(v, h);
-    ASSERT_EQ(pug::exactDecimalDigits(v, e2), digits) << Hex(h);
-    ASSERT_EQ(e2, e1) << Hex(h);
+    assign(v, h);
+    ASSERT_EQ(pug::exactDecimalDigits(v, e2), digits) << hex(h);
+    ASSERT_EQ(e2, e1) << hex(h);
     std::vector<int> precisions = {1, 2, 3, 4, 5, 6, 10, 15, 17, 18, 19, 20, 21, 22, 25, 30, 40};
     precisions.push_back(static_cast<int>(digits.size()));
     precisions.push_back(static_cast<int>(digits.size()) + 3);
     for (int p : precisions) {
       std::snprintf(buf.data(), buf.size(), "%.*Le", p - 1, h);
-      ASSERT_EQ(PrintedLike(digits, e1, p), buf.data()) << Hex(h) << " at " << p << " digits";
+      ASSERT_EQ(printedLike(digits, e1, p), buf.data()) << hex(h) << " at " << p << " digits";
     }
   }
 }

@@ -197,10 +197,18 @@ TEST(Fixed, RoundsOnceFromTheExactValue) {
 
 TEST(Fixed, SmallValuesAndZeroHaveNoMinusSign) {
   const FixedCase cases[] = {
-      {3, 2, 0.0456, "0.05"}, {4, 2, 0.0456, "0.05"},       {3, 1, 0.0456, "0.0"},
-      {3, 1, -0.04, "0.0"},   {3, 1, -0.0, "0.0"},          {3, 1, 0, "0.0"},
-      {3, 2, 0.001, "0.00"},  {3, 2, -0.004999, "0.00"},    {3, 1, -0.05, "-0.1"},
-      {3, 1, 1e-300, "0.0"},  {4, 1, std::numeric_limits<Ext>::denorm_min(), "0.0"}, {2, 0, -0.4, "0"},
+      {3, 2, 0.0456, "0.05"},
+      {4, 2, 0.0456, "0.05"},
+      {3, 1, 0.0456, "0.0"},
+      {3, 1, -0.04, "0.0"},
+      {3, 1, -0.0, "0.0"},
+      {3, 1, 0, "0.0"},
+      {3, 2, 0.001, "0.00"},
+      {3, 2, -0.004999, "0.00"},
+      {3, 1, -0.05, "-0.1"},
+      {3, 1, 1e-300, "0.0"},
+      {4, 1, std::numeric_limits<Ext>::denorm_min(), "0.0"},
+      {2, 0, -0.4, "0"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(fixed(c.p, c.d, c.v), c.text)
@@ -396,8 +404,8 @@ TEST(RoundAndTrunc, TiesToEvenAndTowardZero) {
 }
 
 TEST(RoundAndTrunc, OutOfRangeIsAnInvalidOperation) {
-  for (Ext v : {std::numeric_limits<Ext>::quiet_NaN(),
-                        std::numeric_limits<Ext>::infinity(), 1e19_x, -1e19_x, 1e300_x}) {
+  for (Ext v : {std::numeric_limits<Ext>::quiet_NaN(), std::numeric_limits<Ext>::infinity(), 1e19_x,
+                -1e19_x, 1e300_x}) {
     EXPECT_THROW(roundHalfEven(v), FloatError) << static_cast<double>(v);
     EXPECT_THROW(truncTowardZero(v), FloatError) << static_cast<double>(v);
   }
