@@ -16,12 +16,12 @@ inline Ext checkedDiv(Ext a, Ext b) {
 // The root of a negative number (or of no number) is an invalid operation.
 inline Ext checkedSqrt(Ext v) {
   if (!(v >= 0)) throw FloatError::invalidOperation();
-  return std::sqrt(v);
+  return pug::sqrt(v);
 }
 
 // Stores a formula's value in a named double; a value beyond the double range overflows.
 inline double storeChecked(Ext v) {
   const double d = static_cast<double>(v);
-  if (std::isinf(d) && !std::isinf(v)) throw FloatError("Floating point overflow");
+  if (std::isinf(d) && !pug::isinf(v)) throw FloatError("Floating point overflow");
   return d;
 }

@@ -1,8 +1,6 @@
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -18,68 +16,16 @@ struct Decimal {
   int exp = 0;
 };
 
-// Significant decimal digits in the exact expansion of a (finite, non-zero) long double, or
-// a little more: m x 2^q has at most bits(m)*log10(2) + max(q, -q*log10(5)) + 1 digits.
-int exactDigitCount(long double a) {
-  int e = 0;
-  const long double f = std::frexp(a, &e);  // a = f x 2^e, f in [0.5, 1)
-  auto m = static_cast<uint64_t>(std::ldexp(f, 64));
-  const int zeros = std::countr_zero(m);
-  m >>= zeros;
-  const int q = e - 64 + zeros;
-  const int bits = std::bit_width(m);
-  const double count =
-      q >= 0 ? (bits + q) * 0.30103 : bits * 0.30103 + static_cast<double>(-q) * 0.69898;
-  return static_cast<int>(count) + 2;
-}
-
-// Prints `a` with `count` significant digits (glibc prints them exactly rounded) and reads
-// the digits back; the radix character is skipped, whatever the locale makes it.
-void printDigits(long double a, int count, std::string& digits, int& exp) {
-  char small[160];
-  std::string large;
-  char* buf = small;
-  std::size_t size = sizeof small;
-  if (static_cast<std::size_t>(count) + 40 > size) {
-    large.resize(static_cast<std::size_t>(count) + 40);
-    buf = large.data();
-    size = large.size();
-  }
-  const int len = std::snprintf(buf, size, "%.*Le", count - 1, a);
-  digits.clear();
-  int i = 0;
-  for (; i < len && buf[i] != 'e'; ++i) {
-    if (buf[i] >= '0' && buf[i] <= '9') digits.push_back(buf[i]);
-  }
-  int e10 = 0;
-  if (i + 1 < len) std::from_chars(buf + i + 1 + (buf[i + 1] == '+'), buf + len, e10);
-  exp = e10 + 1;
-}
-
 // Rounds |v| once, from its exact value, keeping the digits before position keep(exp)
-// (counted from the first significant digit; halves away from zero). `maxKeep` bounds
-// what keep() returns, so only a few digits beyond it need printing.
+// (counted from the first significant digit; halves away from zero).
 template <typename Keep>
-Decimal roundDecimal(long double v, int maxKeep, Keep keep) {
+Decimal roundDecimal(Ext v, Keep keep) {
   Decimal r;
-  r.negative = std::signbit(v);
-  const long double a = std::fabs(v);
-  if (a == 0) return r;
-  const int exact = exactDigitCount(a);
-  int count = std::min(exact, std::max(maxKeep, 1) + 25);
-  std::string digits;
+  r.negative = pug::signbit(v);
+  if (v == 0) return r;
   int exp = 0;
-  printDigits(a, count, digits, exp);
-  int n = keep(exp);
-  // A rounded print is only trustworthy up to a run of 9s that it carried; an all-zero
-  // tail after the rounding digit is the sign of one (or of an exact value).
-  if (count < exact && n >= 0 &&
-      std::all_of(digits.begin() + std::min<std::ptrdiff_t>(n + 1, digits.size()), digits.end(),
-                  [](char c) { return c == '0'; })) {
-    count = exact;
-    printDigits(a, count, digits, exp);
-    n = keep(exp);
-  }
+  const std::string digits = pug::exactDecimalDigits(v, exp);
+  const int n = keep(exp);
   if (n < 0) return r;
   std::string kept = digits.substr(0, static_cast<std::size_t>(n));
   if (static_cast<std::size_t>(n) < digits.size() && digits[static_cast<std::size_t>(n)] >= '5') {
@@ -138,19 +84,19 @@ std::string plainText(const Decimal& x, int decimals) {
   return s;
 }
 
-std::string nonFiniteText(long double v) {
-  if (std::isnan(v)) return "NAN";
+std::string nonFiniteText(Ext v) {
+  if (pug::isnan(v)) return "NAN";
   return v < 0 ? "-INF" : "INF";
 }
 
-Decimal roundFixedDecimal(int p, int d, long double v) {
-  return roundDecimal(v, p, [p, d](int exp) { return std::min(exp + d, p); });
+Decimal roundFixedDecimal(int p, int d, Ext v) {
+  return roundDecimal(v, [p, d](int exp) { return std::min(exp + d, p); });
 }
 
 }  // namespace
 
-std::string fixed(int p, int d, long double v) {
-  if (!std::isfinite(v)) return nonFiniteText(v);
+std::string fixed(int p, int d, Ext v) {
+  if (!pug::isfinite(v)) return nonFiniteText(v);
   p = std::max(p, 1);
   d = std::max(d, 0);
   const Decimal x = roundFixedDecimal(p, d, v);
@@ -158,18 +104,18 @@ std::string fixed(int p, int d, long double v) {
   return plainText(x, d);
 }
 
-std::string general(long double v) {
-  if (!std::isfinite(v)) return nonFiniteText(v);
+std::string general(Ext v) {
+  if (!pug::isfinite(v)) return nonFiniteText(v);
   constexpr int kDigits = 15;
-  const Decimal x = roundDecimal(v, kDigits, [](int) { return kDigits; });
+  const Decimal x = roundDecimal(v, [](int) { return kDigits; });
   if (x.digits.empty()) return "0";
   // Exponent form above 15 integer digits and below 0.00001.
   if (x.exp > kDigits || x.exp < -4) return exponentText(x, 0);
   return plainText(x, -1);
 }
 
-double roundFixed(int p, int d, long double v) {
-  if (!std::isfinite(v)) return static_cast<double>(v);
+double roundFixed(int p, int d, Ext v) {
+  if (!pug::isfinite(v)) return static_cast<double>(v);
   const Decimal x = roundFixedDecimal(std::max(p, 1), std::max(d, 0), v);
   if (x.digits.empty()) return 0.0;
   const std::string text =

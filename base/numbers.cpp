@@ -127,26 +127,24 @@ std::string toText(long long v) { return std::to_string(v); }
 namespace {
 
 // Integers outside long long (and NaN) have no result; the caller reports them.
-bool fitsLongLong(long double v) {
-  return v >= -9223372036854775808.0L && v < 9223372036854775808.0L;
-}
+bool fitsLongLong(Ext v) { return v >= -9223372036854775808.0_x && v < 9223372036854775808.0_x; }
 
 }  // namespace
 
-long long roundHalfEven(long double v) {
+long long roundHalfEven(Ext v) {
   // On the magnitude, a - floor(a) is exact, so the tie test sees the true fraction.
-  const long double a = std::fabs(v);
-  const long double lower = std::floor(a);
-  const long double rest = a - lower;
-  long double r = lower;
-  if (rest > 0.5L || (rest == 0.5L && std::fmod(lower, 2.0L) != 0)) r = lower + 1;
-  if (std::signbit(v)) r = -r;
+  const Ext a = pug::fabs(v);
+  const Ext lower = pug::floor(a);
+  const Ext rest = a - lower;
+  Ext r = lower;
+  if (rest > 0.5_x || (rest == 0.5_x && pug::fmod(lower, 2.0_x) != 0)) r = lower + 1;
+  if (pug::signbit(v)) r = -r;
   if (!fitsLongLong(r)) throw FloatError::invalidOperation();
   return static_cast<long long>(r);
 }
 
-long long truncTowardZero(long double v) {
-  const long double t = std::trunc(v);
+long long truncTowardZero(Ext v) {
+  const Ext t = pug::trunc(v);
   if (!fitsLongLong(t)) throw FloatError::invalidOperation();
   return static_cast<long long>(t);
 }

@@ -4,9 +4,7 @@
 #include <string_view>
 
 #include "base/errors.h"
-
-// Every formula is evaluated in extended precision and rounded to double when stored.
-using Ext = long double;
+#include "base/extended.h"
 
 enum class NumberText { Number, Empty, LoneSign, Invalid };
 
@@ -29,20 +27,18 @@ std::string toText(long long v);
 // fixed(p, d): rounded once from the exact binary value to p significant digits or d
 // decimals, whichever keeps fewer, halves away from zero, shown with exactly d decimals;
 // the exponent form when the integer part needs more than p digits.
-std::string fixed(int p, int d, long double v);
-inline std::string fixed(int p, int d, double v) {
-  return fixed(p, d, static_cast<long double>(v));
-}
+std::string fixed(int p, int d, Ext v);
+inline std::string fixed(int p, int d, double v) { return fixed(p, d, Ext(v)); }
 // general: at most 15 significant digits, trailing zeros and a bare point removed.
-std::string general(long double v);
-inline std::string general(double v) { return general(static_cast<long double>(v)); }
+std::string general(Ext v);
+inline std::string general(double v) { return general(Ext(v)); }
 
 // The double that a value shows as under fixed(p, d) (roundFixed4 = fixed(4, 1), roundFixed3 =
 // fixed(3, 1)).
-double roundFixed(int p, int d, long double v);
-inline double roundFixed4(long double v) { return roundFixed(4, 1, v); }
-inline double roundFixed3(long double v) { return roundFixed(3, 1, v); }
+double roundFixed(int p, int d, Ext v);
+inline double roundFixed4(Ext v) { return roundFixed(4, 1, v); }
+inline double roundFixed3(Ext v) { return roundFixed(3, 1, v); }
 
 // roundHalfEven: nearest integer, ties to even. truncTowardZero: toward zero.
-long long roundHalfEven(long double v);
-long long truncTowardZero(long double v);
+long long roundHalfEven(Ext v);
+long long truncTowardZero(Ext v);

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Builds and runs every test twice: a normal build with warnings as errors, then one under
-# AddressSanitizer and UndefinedBehaviorSanitizer. Then the fuzz targets run briefly. The
-# last line sums up every CTest run.
+# AddressSanitizer and UndefinedBehaviorSanitizer. Then every test but the window's with the
+# software Extended type, and the fuzz targets briefly. The last line sums up every CTest run.
 set -e
 cd "$(dirname "$0")/.."
 JOBS=${JOBS:-2}
@@ -29,6 +29,13 @@ export UBSAN_OPTIONS=print_stacktrace=1
 ASAN_OPTIONS=detect_leaks=1 run_ctest --test-dir build/asan -LE gui
 # Qt's font and platform libraries keep caches until exit that LeakSanitizer would report.
 ASAN_OPTIONS=detect_leaks=0 run_ctest --test-dir build/asan -L gui
+
+# Formulas in the software Extended type (base/soft_extended.h), as on targets without the x87
+# format: the same digits in every test, driver script and the cross-check.
+cmake -S . -B build/soft -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPUG_WERROR=ON -DPUG_SOFT_EXTENDED=ON \
+  -DPUG_BUILD_TESTS=ON -DPUG_BUILD_GUI=OFF -DPUG_BUILD_BENCH=OFF
+cmake --build build/soft -j"$JOBS"
+run_ctest --test-dir build/soft -LE gui
 
 if [ -x fuzz/run.sh ] && command -v clang++ >/dev/null; then
   sh fuzz/run.sh "${FUZZ_SECONDS:-15}"

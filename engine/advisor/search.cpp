@@ -25,7 +25,7 @@ TargetFactors advisorTargetFactors(Target target) { return targetFactors(target,
 // part.
 double advisorFatigueWeight(const Fighter& f) {
   const double w = maxWeight(f);
-  return std::max(Ext(w) * (1 - (Ext(f.conditioning) + 2) * 0.0025L), 200.0L);
+  return std::max(Ext(w) * (1 - (Ext(f.conditioning) + 2) * 0.0025_x), 200.0_x);
 }
 
 // What no candidate of a run changes.
@@ -69,7 +69,7 @@ bool tiring(Style style) { return style == Style::Ring || style == Style::Feint;
 double fatigue(double base, const Tactics& eff, const Fighter& f, double w) {
   return Ext(base) + std::max(Ext(eff.aggression) + Ext(eff.power) / 2 - Ext(f.conditioning) / 2 +
                                   (Ext(w) - 200) / 10,
-                              0.0L);
+                              0.0_x);
 }
 
 long long score(const LandedPunches& p) { return punchPoints(p.power, p.rights, p.jabs); }
@@ -166,11 +166,11 @@ class LineRating {
           return Damage{stunDamage(Q, P, H, R, run.eOpp, run.eOwn),
                         enduranceDamage(Q, P, H, R, run.eOpp, run.eOwn)};
         });
-    jabSpeedX_ = 1.5L * P.speed;
+    jabSpeedX_ = 1.5_x * P.speed;
     oppHits_ =
         remember(memos_ ? &memos_->oppHits[slot_] : nullptr,
                  {H.defense, R.defense, static_cast<double>(H.target), Q.speed, P.agility}, [&] {
-                   const double jabSpeedY = 1.5L * Q.speed;
+                   const double jabSpeedY = 1.5_x * Q.speed;
                    return Hits{hitChanceStandard(H, R, Q.speed, P.agility, run.K),
                                hitChanceStandard(H, R, jabSpeedY, P.agility, run.K)};
                  });
@@ -200,7 +200,7 @@ class LineRating {
     const double bX = Ext(enduranceX_) * own.body * mX_ * kX;
     const double EY = Ext(run_.eOpp) * 10 * Q.conditioning - bX - fY_;
     const Ext fullY = 10 * Ext(run_.opponent.conditioning);
-    const double aY = (Ext(EY) + (fullY - EY) * (0.1L + 0.02L * uY_)) / fullY;
+    const double aY = (Ext(EY) + (fullY - EY) * (0.1_x + 0.02_x * uY_)) / fullY;
     const double efficiency = ownShare(kY) - Ext(aY) / run_.eOpp;
 
     const auto t = static_cast<int>(target);
@@ -234,13 +234,13 @@ class LineRating {
 
  private:
   // aX / e_own, which reads the target only through the opponent's penalty.
-  long double ownShare(double kY) {
+  Ext ownShare(double kY) {
     Share& share = shares_[kY == 1 ? 0 : 1];
     if (!share.set || share.kY != kY) {
       const double bY = Ext(oppDamage_.endurance) * oppFactors_.body * mY_ * kY;
       const double EX = Ext(run_.eOwn) * 10 * w_.P.conditioning - bY - fX_;
       const Ext fullX = 10 * Ext(run_.advised.conditioning);
-      const double aX = (Ext(EX) + (fullX - EX) * (0.1L + 0.02L * uX_)) / fullX;
+      const double aX = (Ext(EX) + (fullX - EX) * (0.1_x + 0.02_x * uX_)) / fullX;
       share = {true, kY, Ext(aX) / run_.eOwn};
     }
     return share.value;
@@ -249,7 +249,7 @@ class LineRating {
   struct Share {
     bool set = false;
     double kY = 0;
-    long double value = 0;
+    Ext value = 0;
   };
 
   const Run& run_;
@@ -312,10 +312,10 @@ void koSearch(const Run& run, const Tactics& koLine, Advice& out) {
         const Work w = prepare(run, line, koLine);
         const double stun = stunDamage(w.P, w.Q, w.R, w.H, run.eOwn, run.eOpp);
         // An all-out line competes with a quarter of its defence.
-        const double defence = style == Style::Allout ? Ext(w.R.defense) / 4 : w.R.defense;
+        const double defence = style == Style::Allout ? Ext(w.R.defense) / 4 : Ext(w.R.defense);
         for (const Target target : kSearchTargets) {
           const double s = Ext(stun) * m * advisorTargetFactors(target).head;
-          if (Ext(s) / w.Q.chin >= 2.5L && defence > out.koBest) {
+          if (Ext(s) / w.Q.chin >= 2.5_x && defence > out.koBest) {
             out.koBest = defence;
             out.ko = line;
             out.ko.target = target;
@@ -365,8 +365,8 @@ Tactics koTestLine(Style style) {
   return t;
 }
 
-long double koStunRatio(const Fighter& advised, const Fighter& opponent, const Tactics& line,
-                        const Tactics& koLine, double eOwn, double eOpp) {
+Ext koStunRatio(const Fighter& advised, const Fighter& opponent, const Tactics& line,
+                const Tactics& koLine, double eOwn, double eOpp) {
   const Run run(advised, opponent, eOwn, eOpp);
   const Work w = prepare(run, line, koLine);
   const double stun = stunDamage(w.P, w.Q, w.R, w.H, eOwn, eOpp);

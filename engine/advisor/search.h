@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/extended.h"
 #include "engine/bout/records.h"
 
 // The styles that gain the advised fighter most stats (APs) and most agility through their
@@ -48,8 +49,8 @@ Tactics koTestLine(Style style);
 
 // Stun ratio that `line` inflicts in the KO search (damage multiplier 1.1, 2.2 all out; no
 // penalty), unrounded.
-long double koStunRatio(const Fighter& advised, const Fighter& opponent, const Tactics& line,
-                        const Tactics& koLine, double eOwn, double eOpp);
+Ext koStunRatio(const Fighter& advised, const Fighter& opponent, const Tactics& line,
+                const Tactics& koLine, double eOwn, double eOpp);
 
 // A whole run: the style probe, the main search (3,645 candidates against `current`, the
 // opponent's line) and the KO search (1,188 candidates against the 1/1/18 line). Both endurance

@@ -75,7 +75,7 @@ void chin(const Fighter& f, long long w, int status, std::vector<std::string>& o
   const Band b = statusBand(status);
   if (w >= 205) {
     // Heavier fighters need less chin: one point less per 40 pounds above 200.
-    const double m = std::min(Ext(w - 200) / 40, 300.0L);
+    const double m = std::min(Ext(w - 200) / 40, 300.0_x);
     if (f.chin < 11 - Ext(m) && b == Band::Early)
       out.push_back(aboutLine(roundHalfEven(12 - Ext(m))));
     if (f.chin < 12 - Ext(m) && b == Band::Middle)
@@ -103,7 +103,7 @@ void chin(const Fighter& f, long long w, int status, std::vector<std::string>& o
 
 }  // namespace
 
-long long analysisWeight(const Fighter& f) { return roundHalfEven(Ext(maxWeight(f)) - 0.49999L); }
+long long analysisWeight(const Fighter& f) { return roundHalfEven(Ext(maxWeight(f)) - 0.49999_x); }
 
 std::vector<std::string> adviceLines(const Fighter& f, int apLoss) {
   const long long w = analysisWeight(f);

@@ -7,7 +7,7 @@ namespace {
 int strClass(Ext str, Ext kp, Ext t) {
   if (str < t / 4 && str < 15 && kp < 3) return 1;
   if (str >= t / 2) return 5;
-  if (str < t / 3 - 2.5L) return 2;
+  if (str < t / 3 - 2.5_x) return 2;
   if (str <= t / 3 + 2) return 3;
   return 4;
 }

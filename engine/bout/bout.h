@@ -46,10 +46,10 @@ TargetFactors targetFactors(Target target, double cuts);
 // Height: only the taller fighter gains, half the difference in SPD and AGL. Inline, as the
 // next one: the advisor takes both for every candidate line.
 inline void applyHeightStep(Fighter& a, Fighter& b) {
-  const double gainA = std::max((Ext(a.height) - b.height) / 2, 0.0L);
+  const double gainA = std::max((Ext(a.height) - b.height) / 2, 0.0_x);
   a.speed = Ext(a.speed) + gainA;
   a.agility = Ext(a.agility) + gainA;
-  const double gainB = std::max((Ext(b.height) - a.height) / 2, 0.0L);
+  const double gainB = std::max((Ext(b.height) - a.height) / 2, 0.0_x);
   b.speed = Ext(b.speed) + gainB;
   b.agility = Ext(b.agility) + gainB;
 }

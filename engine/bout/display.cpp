@@ -10,7 +10,7 @@ ProfileTexts buildProfileTexts(const Fighter& f, bool professional) {
   t.apLoss = toText(apLoss(f.status, total, professional));
   t.weightMax = toText(W);
   t.weightMin = toText(minWeight(W, f.conditioning));
-  t.weightListed = fixed(4, 1, Ext(weightMax) - 0.1L);
+  t.weightListed = fixed(4, 1, Ext(weightMax) - 0.1_x);
   return t;
 }
 

@@ -12,7 +12,7 @@ void profileFigures(const Fighter& f, bool professional, SideResult& out) {
   const double weightMax = maxWeight(f);
   out.weightMax = static_cast<int>(truncTowardZero(weightMax));
   out.weightMin = minWeight(out.weightMax, f.conditioning);
-  out.weightListed = Ext(weightMax) - 0.1L;
+  out.weightListed = Ext(weightMax) - 0.1_x;
 }
 
 void convertEko(Fighter& f) {
@@ -34,29 +34,29 @@ double fatigue(Rules rules, double w, double con, const Tactics& effT, double f)
   switch (rules) {
     case Rules::Professional:
       return std::max(Ext(effT.power) / 3 + effT.aggression - Ext(con) / 2 + (Ext(w) - 200) / 10,
-                      0.0L) +
+                      0.0_x) +
              f;
     case Rules::EKO:
-      return std::max((Ext(w) - 200) / 10 + effT.aggression, 0.0L) + f;
+      return std::max((Ext(w) - 200) / 10 + effT.aggression, 0.0_x) + f;
     default:  // the feint point sits inside the maximum here
       return std::max(
           Ext(f) + effT.aggression + Ext(effT.power) / 2 - Ext(con) / 2 + (Ext(w) - 200) / 10,
-          0.0L);
+          0.0_x);
   }
 }
 
 double cuts(double rawOpp, const Fighter& f, Target oppTarget) {
   double c = Ext(rawOpp) * rawOpp / 10;
-  c = c * (1 + 0.005L * 2 * std::max(0, f.status - f.rating));
+  c = c * (1 + 0.005_x * 2 * std::max(0, f.status - f.rating));
   if (oppTarget == Target::Head || oppTarget == Target::Cuts) {
-    c = Ext(c) * 1.5L;
+    c = Ext(c) * 1.5_x;
   } else if (oppTarget == Target::Body) {
-    c = Ext(c) * 0.25L;
+    c = Ext(c) * 0.25_x;
   }
   if (f.cut == 1) {
-    c = Ext(c) * 1.5L;
+    c = Ext(c) * 1.5_x;
   } else if (f.cut == 3) {
-    c = Ext(c) * 0.5L;
+    c = Ext(c) * 0.5_x;
   }
   if (c > 50) c = 50;
   return c;
@@ -183,8 +183,8 @@ RoundResult computeRound(const RoundInput& in) {
   const double headA = tfA.head, bodyA = tfA.body, headB = tfB.head, bodyB = tfB.body;
 
   // The damage check boxes.
-  if (in.cheatA) mA = Ext(mA) * 1.1L;
-  if (in.cheatB) mB = Ext(mB) * 1.1L;
+  if (in.cheatA) mA = Ext(mA) * 1.1_x;
+  if (in.cheatB) mB = Ext(mB) * 1.1_x;
 
   // Stun, with the penalty on the fighter who is stunned more.
   const auto S = eko ? &enduranceDamage : &stunDamage;
@@ -220,7 +220,7 @@ RoundResult computeRound(const RoundInput& in) {
   const auto after = [q](const Fighter& f, const Tactics& effT, double start, double dealtOpp,
                          double fatigue, SideResult& out) {
     const double E1 = Ext(start) - dealtOpp - fatigue;
-    const double R = (Ext(f.conditioning) * 10 - E1) * (q + 0.02L * effT.rest) + E1;
+    const double R = (Ext(f.conditioning) * 10 - E1) * (q + 0.02_x * effT.rest) + E1;
     out.enduranceAfter = roundFixed4(R);
     out.endurancePctAfter = roundFixed3(Ext(out.enduranceAfter) * 10 / f.conditioning);
   };
@@ -240,8 +240,8 @@ RoundResult computeRound(const RoundInput& in) {
   // Cuts, from the opponent's raw damage before its body factor.
   rA.cuts = cuts(rawB, A, TB.target);
   rB.cuts = cuts(rawA, B, TA.target);
-  rA.cutsIfTargeted = TB.target == Target::Cuts ? std::min(50.0L, 1.5L * rA.cuts) : rA.cuts;
-  rB.cutsIfTargeted = TA.target == Target::Cuts ? std::min(50.0L, 1.5L * rB.cuts) : rB.cuts;
+  rA.cutsIfTargeted = TB.target == Target::Cuts ? std::min(50.0_x, 1.5_x * rA.cuts) : Ext(rA.cuts);
+  rB.cutsIfTargeted = TA.target == Target::Cuts ? std::min(50.0_x, 1.5_x * rB.cuts) : Ext(rB.cuts);
 
   // Hit chances.
   const double K = ratingTerm(A.rating, B.rating);
@@ -261,7 +261,7 @@ RoundResult computeRound(const RoundInput& in) {
         break;
       default:  // jabs use 1.5 times the speed term
         out.hitChance = Ext(hitChanceStandard(attT, defT, s, g, K)) * p;
-        out.jabHitChance = Ext(hitChanceStandard(attT, defT, 1.5L * s, g, K)) * p;
+        out.jabHitChance = Ext(hitChanceStandard(attT, defT, 1.5_x * s, g, K)) * p;
         break;
     }
   };
@@ -280,11 +280,11 @@ RoundResult computeRound(const RoundInput& in) {
 DamageMultipliers styleDamageMultipliers(Style a, Style b, bool eko) {
   DamageMultipliers m;
   if (eko) {
-    if (a == Style::Ring) m.a = Ext(m.a) * 0.85L;
-    if (b == Style::Ring) m.b = Ext(m.b) * 0.85L;
+    if (a == Style::Ring) m.a = Ext(m.a) * 0.85_x;
+    if (b == Style::Ring) m.b = Ext(m.b) * 0.85_x;
   } else {
-    if (a == Style::Inside) m.b = Ext(m.b) * 1.1L;
-    if (b == Style::Inside) m.a = Ext(m.a) * 1.1L;
+    if (a == Style::Inside) m.b = Ext(m.b) * 1.1_x;
+    if (b == Style::Inside) m.a = Ext(m.a) * 1.1_x;
   }
   if (a == Style::Allout) {
     m.a = Ext(m.a) * 2;
@@ -301,8 +301,8 @@ LandedPunches landedPunches(const Tactics& t, double penalty, double hit, double
   const long long n = roundHalfEven(9 * Ext(t.aggression));
   const Ext third = 3 * Ext(t.power);
   return {roundHalfEven(std::min(Ext(n), third) * penalty * hit),
-          roundHalfEven(std::min(std::max(n - third, 0.0L), third) * penalty * hit),
-          roundHalfEven(std::max(n - 6 * Ext(t.power), 0.0L) * penalty * jabHit)};
+          roundHalfEven(std::min(std::max(n - third, 0.0_x), third) * penalty * hit),
+          roundHalfEven(std::max(n - 6 * Ext(t.power), 0.0_x) * penalty * jabHit)};
 }
 
 long long punchesThrown(const Tactics& t, double penalty) {

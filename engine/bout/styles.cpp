@@ -8,7 +8,7 @@
 namespace {
 
 // Half a difference plus one, at least one: the gain of ring, clinch, feint and inside.
-Ext halfPlusOne(Ext d) { return std::max(d / 2 + 1, 1.0L); }
+Ext halfPlusOne(Ext d) { return std::max(d / 2 + 1, 1.0_x); }
 
 // EKO keeps the styles but changes several of their numbers. A template, so that each rule
 // set compiles to its own branch-free body: the advisor runs it thousands of times an edit.
@@ -29,16 +29,16 @@ void applyStyle(const Fighter& ownBase, const Fighter& oppBase, Fighter& ownEff,
       ownEff.agility = Ext(ownEff.agility) - 1;
       // Against an agility below 8 the minimum is negative: the opponent gains 8 - AGL.
       const Ext taken = eko ? dAGL / 2 : dAGL / 3 * 2;
-      oppEff.agility = oppEff.agility - std::min(std::max(taken, 0.0L), Ext(oppAgility) - 8);
+      oppEff.agility = oppEff.agility - std::min(std::max(taken, 0.0_x), Ext(oppAgility) - 8);
       break;
     }
     case Style::Counter: {
       if constexpr (!eko) ownEff.strength = Ext(ownEff.strength) + 1;
       const double x = eko ? dSPD / 4 : (dSPD + dHGT) / 3;
       ownEff.agility = Ext(ownEff.agility) + x;
-      oppEff.agility = oppEff.agility - std::min(Ext(x), 0.5L * oppAgility);
+      oppEff.agility = oppEff.agility - std::min(Ext(x), 0.5_x * oppAgility);
       if (!eko) {
-        ownEffT.aggression = ownEffT.aggression - 0.15L * ownT.aggression;
+        ownEffT.aggression = ownEffT.aggression - 0.15_x * ownT.aggression;
       } else if (oppEffT.style == Style::Counter) {
         ownEffT.aggression = Ext(ownEffT.aggression) - 1;
       } else if (ownT.aggression > oppT.aggression) {
@@ -50,36 +50,37 @@ void applyStyle(const Fighter& ownBase, const Fighter& oppBase, Fighter& ownEff,
       ownEff.agility = ownEff.agility + halfPlusOne(dSTR);
       if (!eko) {
         const double d =
-            ownEffT.aggression - std::max(ownEffT.aggression - 0.15L * oppT.aggression, 1.0L);
+            ownEffT.aggression - std::max(ownEffT.aggression - 0.15_x * oppT.aggression, 1.0_x);
         ownEffT.rest = Ext(ownEffT.rest) + d;
         if (oppEffT.style == Style::Clinch) {
-          ownEffT.aggression = std::max(Ext(ownEffT.aggression) - 1, 1.0L);
+          ownEffT.aggression = std::max(Ext(ownEffT.aggression) - 1, 1.0_x);
         } else {
-          ownEffT.aggression = std::max(ownEffT.aggression - 0.15L * oppT.aggression, 1.0L);
+          ownEffT.aggression = std::max(ownEffT.aggression - 0.15_x * oppT.aggression, 1.0_x);
         }
       } else {
         if (oppEffT.style == Style::Clinch) {
           ownEffT.aggression = Ext(ownEffT.aggression) - 1;
         } else {
-          ownEffT.aggression = std::max(ownEffT.aggression - 0.2L * oppT.aggression, 1.0L);
+          ownEffT.aggression = std::max(ownEffT.aggression - 0.2_x * oppT.aggression, 1.0_x);
         }
         // Under EKO the rest is computed from the lowered aggression.
-        ownEffT.rest = ownEffT.rest + (ownEffT.aggression -
-                                       std::max(ownEffT.aggression - 0.2L * oppT.aggression, 1.0L));
+        ownEffT.rest =
+            ownEffT.rest +
+            (ownEffT.aggression - std::max(ownEffT.aggression - 0.2_x * oppT.aggression, 1.0_x));
       }
       break;
     case Style::Feint:
       ownEff.speed = ownEff.speed + halfPlusOne(dSPD);
-      if (eko) ownEffT.aggression = std::max(Ext(ownEffT.aggression) - 1, 1.0L);
+      if (eko) ownEffT.aggression = std::max(Ext(ownEffT.aggression) - 1, 1.0_x);
       break;
     case Style::Inside:
       ownEff.strength = ownEff.strength + halfPlusOne(dSTR);
-      if (eko) ownEff.agility = std::max(ownEff.agility - 0.1L * ownBase.agility, 1.0L);
+      if (eko) ownEff.agility = std::max(ownEff.agility - 0.1_x * ownBase.agility, 1.0_x);
       break;
     case Style::Outside: {
-      ownEff.height = ownEff.height + std::max(dHGT / 2, 0.0L);
-      ownEffT.power = ownEffT.power - (eko ? 0.2L : 0.15L) * ownT.power;
-      const Ext gain = eko ? 1 : 0.5L;
+      ownEff.height = ownEff.height + std::max(dHGT / 2, 0.0_x);
+      ownEffT.power = ownEffT.power - (eko ? 0.2_x : 0.15_x) * ownT.power;
+      const Ext gain = eko ? 1.0_x : 0.5_x;
       ownEff.speed = Ext(ownEff.speed) + gain;
       ownEff.agility = Ext(ownEff.agility) + gain;
       break;

@@ -19,16 +19,16 @@ std::optional<KpScoutResult> scoutKp(const KpScoutInput& in) {
   const double ED = parseDouble(in.enddam);
   const double SD = parseDouble(in.stundam);
   const double v = parseDouble(in.spd);
-  const double eT = storeChecked(Ext(endurancePercent(in.theirEndurance)) / 100.0L);
-  const double eY = storeChecked(Ext(endurancePercent(in.yourEndurance)) / 100.0L);
+  const double eT = storeChecked(Ext(endurancePercent(in.theirEndurance)) / 100.0_x);
+  const double eY = storeChecked(Ext(endurancePercent(in.yourEndurance)) / 100.0_x);
   const TargetFactors f = targetFactorsOf(in.target);
 
   const double w = storeChecked(checkedSqrt(Ext(v) * eT * a));
   const double strength =
       storeChecked(checkedDiv(checkedDiv(Ext(g) * eY * d * ED, p), w) / f.endurance / eT);
   const double STR3KP = storeChecked(
-      checkedDiv(checkedDiv(((Ext(g) + c) * eY - 10.0L) * d * SD, p), w) / f.stun / eT);
-  const double knockoutPower = storeChecked((Ext(STR3KP) - strength) / 3.0L);
+      checkedDiv(checkedDiv(((Ext(g) + c) * eY - 10.0_x) * d * SD, p), w) / f.stun / eT);
+  const double knockoutPower = storeChecked((Ext(STR3KP) - strength) / 3.0_x);
   return KpScoutResult{fixed(4, 1, strength), fixed(4, 1, STR3KP), fixed(4, 1, knockoutPower)};
 }
 

@@ -47,18 +47,18 @@ bool implausible(const Punches& p) { return p.T == 0 || p.T < p.L; }
 
 // The POW estimate before the style: power punches per landed punch over the thrown ones.
 double powerEstimate(const Punches& p, double agg) {
-  double pow = p.P > 0 ? storeChecked(checkedDiv(p.T, p.L) * p.P / 3.0L) : 0.6;
-  if (2.0L * p.P < p.L) {
-    pow = storeChecked(Ext(pow) * 1.08L + 0.4L);
-    if (pow > agg) pow = storeChecked(Ext(pow) * 0.9L);
+  double pow = p.P > 0 ? storeChecked(checkedDiv(p.T, p.L) * p.P / 3.0_x) : 0.6;
+  if (2.0_x * p.P < p.L) {
+    pow = storeChecked(Ext(pow) * 1.08_x + 0.4_x);
+    if (pow > agg) pow = storeChecked(Ext(pow) * 0.9_x);
   }
   return pow;
 }
 
 std::string powText(double agg, double pow, const Punches& p) {
   if (p.P > p.L) return "ERR";
-  if (3.0L * agg > pow) return toText(roundHalfEven(pow));
-  return ">" + toText(roundHalfEven(3.0L * agg));
+  if (3.0_x * agg > pow) return toText(roundHalfEven(pow));
+  return ">" + toText(roundHalfEven(3.0_x * agg));
 }
 
 struct SpeedInput {
@@ -80,20 +80,21 @@ struct Speed {
 // SPD after the style, from how often the fighter got through the opponent's defence.
 Speed speedEstimate(const SpeedInput& in) {
   const Punches& p = in.punches;
-  const bool jabHeavy = 10.0L * p.P < p.J;
-  double k = jabHeavy ? storeChecked(checkedDiv(Ext(p.L) / 9.0L, in.aggression) / 15.0L * in.defSum)
-                      : storeChecked(checkedDiv(Ext(p.P) / 3.0L, in.power) / 15.0L * in.defSum);
-  if (in.target == 1 || in.target == 2 || in.target == 3) k = storeChecked(Ext(k) * 1.25L);
+  const bool jabHeavy = 10.0_x * p.P < p.J;
+  double k = jabHeavy
+                 ? storeChecked(checkedDiv(Ext(p.L) / 9.0_x, in.aggression) / 15.0_x * in.defSum)
+                 : storeChecked(checkedDiv(Ext(p.P) / 3.0_x, in.power) / 15.0_x * in.defSum);
+  if (in.target == 1 || in.target == 2 || in.target == 3) k = storeChecked(Ext(k) * 1.25_x);
   // A hit ratio of 1 or more only bounds the speed from below.
   const bool bounded = k >= 1;
-  const double q = bounded ? storeChecked(0.99L / 0.01L) : storeChecked(Ext(k) / (1.0L - k));
+  const double q = bounded ? storeChecked(0.99_x / 0.01_x) : storeChecked(Ext(k) / (1.0_x - k));
   const double s =
       storeChecked(checkedSqrt(checkedSqrt(Ext(in.S) * in.opponentAgility) * in.S * q));
-  double spd = storeChecked((Ext(s) - in.h) * 100.0L / in.e);
-  if (jabHeavy) spd = storeChecked(Ext(spd) * 2.0L / 3.0L);
+  double spd = storeChecked((Ext(s) - in.h) * 100.0_x / in.e);
+  if (jabHeavy) spd = storeChecked(Ext(spd) * 2.0_x / 3.0_x);
   if (!bounded && spd < 1) spd = 1;
   Speed out{spd, (bounded ? ">" : "") + fixed(3, 1, spd)};
-  if (3.0L * in.power < p.P) out.text = "ERR";
+  if (3.0_x * in.power < p.P) out.text = "ERR";
   return out;
 }
 
@@ -109,16 +110,16 @@ void scoutRound(const RoundScoutInput& in, const RoundScoutSink& write) {
   if (implausible(pB_)) return;
 
   // AGG and POW estimates, unrounded.
-  double aA = storeChecked(Ext(pA_.T) / 9.0L);
-  double aB = storeChecked(Ext(pB_.T) / 9.0L);
-  if (styleA == ScoutStyle::Counter) aA = storeChecked(Ext(aA) * 1.25L);
-  if (styleA == ScoutStyle::Clinch) aA = storeChecked(Ext(aA) + Ext(pB_.T) / 9.0L / 5.0L);
-  if (styleB == ScoutStyle::Counter) aB = storeChecked(Ext(aB) * 1.25L);
-  if (styleB == ScoutStyle::Clinch) aB = storeChecked(Ext(aB) + Ext(pA_.T) / 9.0L / 5.0L);
+  double aA = storeChecked(Ext(pA_.T) / 9.0_x);
+  double aB = storeChecked(Ext(pB_.T) / 9.0_x);
+  if (styleA == ScoutStyle::Counter) aA = storeChecked(Ext(aA) * 1.25_x);
+  if (styleA == ScoutStyle::Clinch) aA = storeChecked(Ext(aA) + Ext(pB_.T) / 9.0_x / 5.0_x);
+  if (styleB == ScoutStyle::Counter) aB = storeChecked(Ext(aB) * 1.25_x);
+  if (styleB == ScoutStyle::Clinch) aB = storeChecked(Ext(aB) + Ext(pA_.T) / 9.0_x / 5.0_x);
   double pA = powerEstimate(pA_, aA);
   double pB = powerEstimate(pB_, aB);
-  if (styleA == ScoutStyle::Outside) pA = storeChecked(Ext(pA) * 1.25L);
-  if (styleB == ScoutStyle::Outside) pB = storeChecked(Ext(pB) * 1.25L);
+  if (styleA == ScoutStyle::Outside) pA = storeChecked(Ext(pA) * 1.25_x);
+  if (styleB == ScoutStyle::Outside) pB = storeChecked(Ext(pB) * 1.25_x);
 
   write(RoundScoutField::AggressionA, toText(roundHalfEven(aA)));
   write(RoundScoutField::PowerA, powText(aA, pA, pA_));
@@ -133,28 +134,28 @@ void scoutRound(const RoundScoutInput& in, const RoundScoutSink& write) {
   double powA = static_cast<double>(roundHalfEven(pA)),
          powB = static_cast<double>(roundHalfEven(pB));
   const double defA = parseInt(in.a.def), defB = parseInt(in.b.def);
-  if (styleA == ScoutStyle::Counter) aggA = storeChecked(Ext(aggA) * 0.8L);
-  if (styleA == ScoutStyle::Clinch) aggA = storeChecked(Ext(aggA) - Ext(aggB) / 5.0L);
-  if (styleA == ScoutStyle::Outside) powA = storeChecked(Ext(powA) * 0.8L);
-  if (styleB == ScoutStyle::Counter) aggB = storeChecked(Ext(aggB) * 0.8L);
-  if (styleB == ScoutStyle::Clinch) aggB = storeChecked(Ext(aggB) - Ext(aggA) / 5.0L);
-  if (styleB == ScoutStyle::Outside) powB = storeChecked(Ext(powB) * 0.8L);
+  if (styleA == ScoutStyle::Counter) aggA = storeChecked(Ext(aggA) * 0.8_x);
+  if (styleA == ScoutStyle::Clinch) aggA = storeChecked(Ext(aggA) - Ext(aggB) / 5.0_x);
+  if (styleA == ScoutStyle::Outside) powA = storeChecked(Ext(powA) * 0.8_x);
+  if (styleB == ScoutStyle::Counter) aggB = storeChecked(Ext(aggB) * 0.8_x);
+  if (styleB == ScoutStyle::Clinch) aggB = storeChecked(Ext(aggB) - Ext(aggA) / 5.0_x);
+  if (styleB == ScoutStyle::Outside) powB = storeChecked(Ext(powB) * 0.8_x);
 
   // SPD from how often each side got through the other's defence, after height.
   const double aglA = parseInt(in.a.agl), aglB = parseInt(in.b.agl);
-  const double S = storeChecked(Ext(parseInt(in.sum)) / 3.0L + 12.0L);
+  const double S = storeChecked(Ext(parseInt(in.sum)) / 3.0_x + 12.0_x);
   const double hgtA = parseInt(in.a.hgt), hgtB = parseInt(in.b.hgt);
   double hA = 0, hB = 0;
   if (hgtA > hgtB) {
-    hA = storeChecked((Ext(hgtA) - hgtB) / 2.0L);
+    hA = storeChecked((Ext(hgtA) - hgtB) / 2.0_x);
   } else {
-    hB = storeChecked((Ext(hgtB) - hgtA) / 2.0L);
+    hB = storeChecked((Ext(hgtB) - hgtA) / 2.0_x);
   }
   const double defSum = storeChecked(Ext(defA) + defB);
-  const double GB = storeChecked((Ext(aglB) + hB) * eB / 100.0L);
+  const double GB = storeChecked((Ext(aglB) + hB) * eB / 100.0_x);
   const Speed spdA = speedEstimate({pA_, aggA, powA, defSum, in.a.target, S, GB, hA, eA});
   write(RoundScoutField::SpeedA, spdA.text);
-  const double GA = storeChecked((Ext(aglA) + hA) * eA / 100.0L);
+  const double GA = storeChecked((Ext(aglA) + hA) * eA / 100.0_x);
   const Speed spdB = speedEstimate({pB_, aggB, powB, defSum, in.b.target, S, GA, hB, eB});
   write(RoundScoutField::SpeedB, spdB.text);
 
@@ -165,11 +166,11 @@ void scoutRound(const RoundScoutInput& in, const RoundScoutSink& write) {
   const TargetFactors f = targetFactorsOf(in.b.target);
   const double r = storeChecked(checkedSqrt(Ext(spdB.speed) * aggB));
   const double strB = storeChecked(checkedDiv(checkedDiv(Ext(GA) * defA * ED, powB), r) /
-                                   f.endurance / eB * 100.0L);
+                                   f.endurance / eB * 100.0_x);
   const double STR3KP_B = storeChecked(
-      checkedDiv(checkedDiv((Ext(C) * eA / 100.0L + GA - 10.0L) * defA * SD, powB), r) / f.stun /
-      eB * 100.0L);
-  const double kpB = storeChecked((Ext(STR3KP_B) - strB) / 3.0L);
+      checkedDiv(checkedDiv((Ext(C) * eA / 100.0_x + GA - 10.0_x) * defA * SD, powB), r) / f.stun /
+      eB * 100.0_x);
+  const double kpB = storeChecked((Ext(STR3KP_B) - strB) / 3.0_x);
   write(RoundScoutField::StrengthB, fixed(4, 1, strB));
   write(RoundScoutField::StrengthPlusKpB, fixed(4, 1, STR3KP_B));
   write(RoundScoutField::KnockoutPowerB, fixed(4, 1, kpB));

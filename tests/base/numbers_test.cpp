@@ -150,12 +150,12 @@ TEST(parseDouble, RejectsNonNumbersAndOverflowWithTheMessage) {
 
 struct FixedCase {
   int p, d;
-  long double v;
+  Ext v;
   const char* text;
 };
 
 // A value just below a decimal half that only extended precision can hold.
-const long double kBelow745 = static_cast<long double>(7.45) - std::ldexp(1.0L, -52);
+const Ext kBelow745 = Ext(7.45) - pug::ldexp(1.0_x, -52);
 
 TEST(Fixed, RoundsOnceFromTheExactValue) {
   const FixedCase cases[] = {
@@ -174,7 +174,7 @@ TEST(Fixed, RoundsOnceFromTheExactValue) {
       {4, 2, 1.005, "1.00"},
       {3, 1, 0.05, "0.1"},  // 0.05000...03
       {4, 2, 0.125, "0.13"},
-      {4, 2, 0.125L - std::ldexp(1.0L, -62), "0.12"},
+      {4, 2, 0.125_x - pug::ldexp(1.0_x, -62), "0.12"},
       {3, 1, 5, "5.0"},
       {4, 2, 5, "5.00"},
       {3, 1, 100, "100.0"},
@@ -197,10 +197,18 @@ TEST(Fixed, RoundsOnceFromTheExactValue) {
 
 TEST(Fixed, SmallValuesAndZeroHaveNoMinusSign) {
   const FixedCase cases[] = {
-      {3, 2, 0.0456, "0.05"}, {4, 2, 0.0456, "0.05"},       {3, 1, 0.0456, "0.0"},
-      {3, 1, -0.04, "0.0"},   {3, 1, -0.0, "0.0"},          {3, 1, 0, "0.0"},
-      {3, 2, 0.001, "0.00"},  {3, 2, -0.004999, "0.00"},    {3, 1, -0.05, "-0.1"},
-      {3, 1, 1e-300, "0.0"},  {4, 1, LDBL_TRUE_MIN, "0.0"}, {2, 0, -0.4, "0"},
+      {3, 2, 0.0456, "0.05"},
+      {4, 2, 0.0456, "0.05"},
+      {3, 1, 0.0456, "0.0"},
+      {3, 1, -0.04, "0.0"},
+      {3, 1, -0.0, "0.0"},
+      {3, 1, 0, "0.0"},
+      {3, 2, 0.001, "0.00"},
+      {3, 2, -0.004999, "0.00"},
+      {3, 1, -0.05, "-0.1"},
+      {3, 1, 1e-300, "0.0"},
+      {4, 1, std::numeric_limits<Ext>::denorm_min(), "0.0"},
+      {2, 0, -0.4, "0"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(fixed(c.p, c.d, c.v), c.text)
@@ -228,8 +236,8 @@ TEST(Fixed, CarryAndExponentForm) {
       {3, 2, 1e100, "1E100"},
       {4, 2, 120000, "1.2E05"},
       {4, 1, 1e300, "1E300"},
-      {4, 1, LDBL_MAX, "1.19E4932"},
-      {4, 1, -LDBL_MAX, "-1.19E4932"},
+      {4, 1, std::numeric_limits<Ext>::max(), "1.19E4932"},
+      {4, 1, std::numeric_limits<Ext>::lowest(), "-1.19E4932"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(fixed(c.p, c.d, c.v), c.text)
@@ -238,18 +246,20 @@ TEST(Fixed, CarryAndExponentForm) {
 }
 
 TEST(Fixed, NonFiniteValuesDoNotCrash) {
-  EXPECT_EQ(fixed(4, 1, std::numeric_limits<long double>::infinity()), "INF");
-  EXPECT_EQ(fixed(4, 1, -std::numeric_limits<long double>::infinity()), "-INF");
-  EXPECT_EQ(fixed(4, 1, std::numeric_limits<long double>::quiet_NaN()), "NAN");
+  EXPECT_EQ(fixed(4, 1, std::numeric_limits<Ext>::infinity()), "INF");
+  EXPECT_EQ(fixed(4, 1, -std::numeric_limits<Ext>::infinity()), "-INF");
+  EXPECT_EQ(fixed(4, 1, std::numeric_limits<Ext>::quiet_NaN()), "NAN");
   EXPECT_EQ(general(std::numeric_limits<double>::quiet_NaN()), "NAN");
 }
 
 // expected fixed(p, 1) text for |v| < 10^(p-1): every double times 10 is exact in extended
 // precision, so the half rule can be checked against roundl independently.
 std::string oneDecimalOracle(double v) {
-  const long double t = std::round(static_cast<long double>(v) * 10);
+  const Ext a = pug::fabs(Ext(v) * 10);
+  const Ext whole = pug::floor(a);
+  const auto n = static_cast<long long>(whole) + (a - whole >= 0.5_x);  // halves away from zero
+  const Ext t = v < 0 ? -Ext(n) : Ext(n);
   if (t == 0) return "0.0";
-  const auto n = static_cast<long long>(std::fabs(t));
   return std::string(t < 0 ? "-" : "") + std::to_string(n / 10) + "." + std::to_string(n % 10);
 }
 
@@ -269,7 +279,7 @@ TEST(Fixed, MatchesAnExactOracleOnRandomDoubles) {
 
 TEST(General, FifteenSignificantDigits) {
   const struct {
-    long double v;
+    Ext v;
     const char* text;
   } cases[] = {
       {95, "95"},
@@ -281,9 +291,9 @@ TEST(General, FifteenSignificantDigits) {
       {-2.5, "-2.5"},
       {1.0 / 3, "0.333333333333333"},
       {2.0 / 3, "0.666666666666667"},
-      {0.1L, "0.1"},
+      {0.1_x, "0.1"},
       {999999999999999, "999999999999999"},
-      {999999999999999.5L, "1E15"},
+      {999999999999999.5_x, "1E15"},
       {1e15, "1E15"},
       {123456789012345678.0, "1.23456789012346E17"},
       {0.00001, "0.00001"},
@@ -291,8 +301,8 @@ TEST(General, FifteenSignificantDigits) {
       {0.000009999, "9.999E-6"},
       {0.000001, "1E-6"},
       {-5e-6, "-5E-6"},
-      {std::ldexp(1.0L, -22), "2.38418579101563E-7"},  // ...5625 exactly: half away from zero
-      {LDBL_TRUE_MIN, "3.64519953188247E-4951"},
+      {pug::ldexp(1.0_x, -22), "2.38418579101563E-7"},  // ...5625 exactly: half away from zero
+      {std::numeric_limits<Ext>::denorm_min(), "3.64519953188247E-4951"},
       {1e300, "1E300"},
   };
   for (const auto& c : cases) {
@@ -331,7 +341,7 @@ TEST(General, AgreesWithPrintfAwayFromTies) {
 TEST(roundFixed, IsTheValueTheTextShows) {
   const struct {
     int p, d;
-    long double v;
+    Ext v;
     double expected;
   } cases[] = {
       {4, 1, 12.345, 12.3}, {4, 1, 1234.56, 1235},  {3, 1, 7.46, 7.5},    {3, 1, 99.96, 100},
@@ -352,7 +362,7 @@ TEST(roundFixed, RoundTripsThroughTheText) {
   std::uniform_real_distribution<double> dist(-20000.0, 20000.0);
   const int formats[][2] = {{4, 1}, {3, 1}, {3, 2}, {4, 2}, {2, 1}};
   for (int i = 0; i < 4000; ++i) {
-    const long double v = dist(rng) / (i % 4 == 0 ? 1000 : 1);
+    const Ext v = dist(rng) / (i % 4 == 0 ? 1000 : 1);
     for (const auto& f : formats) {
       const std::string text = fixed(f[0], f[1], v);
       const double shown = roundFixed(f[0], f[1], v);
@@ -364,7 +374,7 @@ TEST(roundFixed, RoundTripsThroughTheText) {
 
 TEST(RoundAndTrunc, TiesToEvenAndTowardZero) {
   const struct {
-    long double v;
+    Ext v;
     long long round, trunc;
   } cases[] = {
       {112.5, 112, 112},
@@ -381,11 +391,11 @@ TEST(RoundAndTrunc, TiesToEvenAndTowardZero) {
       {-2.9, -3, -2},
       {0.49999999999999994, 0, 0},
       {-0.49999999999999994, 0, 0},
-      {0.5L - std::ldexp(1.0L, -65), 0, 0},
-      {0.5L + std::ldexp(1.0L, -64), 1, 0},
-      {std::ldexp(1.0L, 62) + 0.5L, 4611686018427387904LL, 4611686018427387904LL},
-      {std::ldexp(1.0L, 62) + 1.5L, 4611686018427387906LL, 4611686018427387905LL},
-      {-std::ldexp(1.0L, 63), INT64_MIN, INT64_MIN},
+      {0.5_x - pug::ldexp(1.0_x, -65), 0, 0},
+      {0.5_x + pug::ldexp(1.0_x, -64), 1, 0},
+      {pug::ldexp(1.0_x, 62) + 0.5_x, 4611686018427387904LL, 4611686018427387904LL},
+      {pug::ldexp(1.0_x, 62) + 1.5_x, 4611686018427387906LL, 4611686018427387905LL},
+      {-pug::ldexp(1.0_x, 63), INT64_MIN, INT64_MIN},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(roundHalfEven(c.v), c.round) << static_cast<double>(c.v);
@@ -394,8 +404,8 @@ TEST(RoundAndTrunc, TiesToEvenAndTowardZero) {
 }
 
 TEST(RoundAndTrunc, OutOfRangeIsAnInvalidOperation) {
-  for (long double v : {std::numeric_limits<long double>::quiet_NaN(),
-                        std::numeric_limits<long double>::infinity(), 1e19L, -1e19L, 1e300L}) {
+  for (Ext v : {std::numeric_limits<Ext>::quiet_NaN(), std::numeric_limits<Ext>::infinity(), 1e19_x,
+                -1e19_x, 1e300_x}) {
     EXPECT_THROW(roundHalfEven(v), FloatError) << static_cast<double>(v);
     EXPECT_THROW(truncTowardZero(v), FloatError) << static_cast<double>(v);
   }

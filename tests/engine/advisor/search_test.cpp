@@ -68,20 +68,20 @@ RefEval refEvaluate(const Fighter& adv, const Fighter& opp, const Tactics& C, co
   double mX = 1, mY = 1, fX = 0, fY = 0;
   if (C.style == Style::Ring || C.style == Style::Feint) fX = fX + 1;
   if (O.style == Style::Ring || O.style == Style::Feint) fY = fY + 1;
-  if (C.style == Style::Inside) mY = Ext(mY) * 1.1L;
-  if (O.style == Style::Inside) mX = Ext(mX) * 1.1L;
+  if (C.style == Style::Inside) mY = Ext(mY) * 1.1_x;
+  if (O.style == Style::Inside) mX = Ext(mX) * 1.1_x;
   if (C.style == Style::Allout) mX = Ext(mX) * 2, mY = Ext(mY) * 4;
   if (O.style == Style::Allout) mY = Ext(mY) * 2, mX = Ext(mX) * 4;
   const double wX =
-      std::max(200.0L, Ext(maxWeight(adv)) * (1 - (Ext(adv.conditioning) + 2) * 0.0025L));
+      std::max(200.0_x, Ext(maxWeight(adv)) * (1 - (Ext(adv.conditioning) + 2) * 0.0025_x));
   const double wY =
-      std::max(200.0L, Ext(maxWeight(opp)) * (1 - (Ext(opp.conditioning) + 2) * 0.0025L));
+      std::max(200.0_x, Ext(maxWeight(opp)) * (1 - (Ext(opp.conditioning) + 2) * 0.0025_x));
   fX = Ext(fX) + std::max(Ext(R.aggression) + Ext(R.power) / 2 - Ext(adv.conditioning) / 2 +
                               (Ext(wX) - 200) / 10,
-                          0.0L);
+                          0.0_x);
   fY = Ext(fY) + std::max(Ext(H.aggression) + Ext(H.power) / 2 - Ext(opp.conditioning) / 2 +
                               (Ext(wY) - 200) / 10,
-                          0.0L);
+                          0.0_x);
   double headX, bodyX, headY, bodyY;
   refFactors(C.target, headX, bodyX);
   refFactors(O.target, headY, bodyY);
@@ -100,7 +100,7 @@ RefEval refEvaluate(const Fighter& adv, const Fighter& opp, const Tactics& C, co
   const double bX = Ext(enduranceDamage(P, Q, R, H, eOwn, eOpp)) * bodyX * mX * kX;
   const double bY = Ext(enduranceDamage(Q, P, H, R, eOpp, eOwn)) * bodyY * mY * kY;
   const double K = ratingTerm(adv.rating, opp.rating);
-  const double sJabX = 1.5L * P.speed, sJabY = 1.5L * Q.speed;
+  const double sJabX = 1.5_x * P.speed, sJabY = 1.5_x * Q.speed;
   const double hX = Ext(hitChanceStandard(R, H, P.speed, Q.agility, K)) * kX;
   const double jX = Ext(hitChanceStandard(R, H, sJabX, Q.agility, K)) * kX;
   const double hY = Ext(hitChanceStandard(H, R, Q.speed, P.agility, K)) * kY;
@@ -109,8 +109,8 @@ RefEval refEvaluate(const Fighter& adv, const Fighter& opp, const Tactics& C, co
     const long long n = roundHalfEven(9 * Ext(t.aggression));
     out[0] = roundHalfEven(std::min(Ext(n), 3 * Ext(t.power)) * k * h);
     out[1] =
-        roundHalfEven(std::min(std::max(n - 3 * Ext(t.power), 0.0L), 3 * Ext(t.power)) * k * h);
-    out[2] = roundHalfEven(std::max(n - 6 * Ext(t.power), 0.0L) * k * j);
+        roundHalfEven(std::min(std::max(n - 3 * Ext(t.power), 0.0_x), 3 * Ext(t.power)) * k * h);
+    out[2] = roundHalfEven(std::max(n - 6 * Ext(t.power), 0.0_x) * k * j);
   };
   long long px[3], py[3];
   punches(R, kX, hX, jX, px);
@@ -119,9 +119,9 @@ RefEval refEvaluate(const Fighter& adv, const Fighter& opp, const Tactics& C, co
   const double EY = Ext(eOpp) * 10 * Q.conditioning - bX - fY;
   const double uX = 20 - Ext(C.aggression) - C.power - C.defense + R.rest;
   const double uY = 20 - Ext(O.aggression) - O.power - O.defense + H.rest;
-  const double aX = (Ext(EX) + (10 * Ext(adv.conditioning) - EX) * (0.1L + 0.02L * uX)) /
+  const double aX = (Ext(EX) + (10 * Ext(adv.conditioning) - EX) * (0.1_x + 0.02_x * uX)) /
                     (10 * Ext(adv.conditioning));
-  const double aY = (Ext(EY) + (10 * Ext(opp.conditioning) - EY) * (0.1L + 0.02L * uY)) /
+  const double aY = (Ext(EY) + (10 * Ext(opp.conditioning) - EY) * (0.1_x + 0.02_x * uY)) /
                     (10 * Ext(opp.conditioning));
   const double efficiency = Ext(aX) / eOwn - Ext(aY) / eOpp;
   return {efficiency,
@@ -170,8 +170,8 @@ Advice refSearch(const Fighter& adv, const Fighter& opp, const Tactics& current,
           refFactors(t, head, body);
           const double m = s == Style::Allout ? 2.2 : 1.1;
           const double stun = Ext(stunDamage(P, Q, R, H, eOwn, eOpp)) * m * head;
-          const double defence = s == Style::Allout ? Ext(R.defense) / 4 : R.defense;
-          if (Ext(stun) / Q.chin >= 2.5L && defence > a.koBest) a.koBest = defence, a.ko = C;
+          const double defence = s == Style::Allout ? Ext(R.defense) / 4 : Ext(R.defense);
+          if (Ext(stun) / Q.chin >= 2.5_x && defence > a.koBest) a.koBest = defence, a.ko = C;
         }
   return a;
 }
@@ -239,22 +239,22 @@ TEST(koSearch, EqualEffectiveDefenceKeepsTheEarlierCandidate) {
   // The later 5H/8/7 all out reaches the line as well, with the same effective defence.
   const Tactics koLine = koTestLine(advice.probe.aglStyle);
   EXPECT_EQ(koLine, line(1, 1, 18, Style::Clinch, Target::Opportunity));
-  EXPECT_GE(koStunRatio(a, b, line(5, 8, 7, Style::Allout, Target::Head), koLine, 1.0, 1.0), 2.5L);
-  EXPECT_GE(koStunRatio(a, b, line(4, 9, 7, Style::Allout, Target::Head), koLine, 1.0, 1.0), 2.5L);
+  EXPECT_GE(koStunRatio(a, b, line(5, 8, 7, Style::Allout, Target::Head), koLine, 1.0, 1.0), 2.5_x);
+  EXPECT_GE(koStunRatio(a, b, line(4, 9, 7, Style::Allout, Target::Head), koLine, 1.0, 1.0), 2.5_x);
 }
 
 TEST(koSearch, DefaultFightersFallShortOfTheLine) {
   // The best default candidate reaches a stun ratio of only about 1.6.
   const Fighter f = defaultFighter();
   const Tactics koLine = koTestLine(Style::Ring);
-  long double best = 0;
+  Ext best = 0;
   for (int agg = 3; agg <= 7; ++agg)
     for (int pow = 5; pow <= std::min(13, 19 - agg); ++pow)
       for (const Style s : kAllStyles)
         best = std::max(best, koStunRatio(f, f, line(agg, pow, 20 - agg - pow, s, Target::Head),
                                           koLine, 1.0, 1.0));
-  EXPECT_GT(best, 1.5L);
-  EXPECT_LT(best, 1.7L);
+  EXPECT_GT(best, 1.5_x);
+  EXPECT_LT(best, 1.7_x);
 }
 
 TEST(evaluateCandidate, RightsNeverNegativeWhenPowerExceedsThreeTimesAggression) {

@@ -1,0 +1,568 @@
+#pragma once
+// The x87 80-bit format computed with integers, for targets whose long double is not it.
+// base/extended.h states the arithmetic rules; this file only implements them. No long double
+// is used here, so the results are the same on every target.
+//
+// A finite non-zero value is sig_ x 2^(exp_ - 63) with bit 63 of sig_ set. Subnormals keep that
+// normalised form with exp_ below kMinExp (their low bits are then zero), so the operations
+// never see an unnormalised significand. Zero has sig_ 0 and exp_ kZeroExp; infinity sig_ 0
+// and NaN sig_ != 0, both with exp_ kSpecialExp.
+#include <bit>
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+
+namespace pug {
+
+namespace soft_detail {
+// What mixes with SoftExtended in an operation: converted exactly first.
+template <typename T>
+concept Mixable = std::same_as<T, double> ||(std::integral<T> && !std::same_as<T, bool>);
+__extension__ typedef unsigned __int128 U128;
+__extension__ typedef __int128 I128;
+inline constexpr uint64_t kTop = uint64_t{1} << 63;
+}  // namespace soft_detail
+
+static_assert(std::numeric_limits<double>::is_iec559, "conversions read double's bits");
+
+// The same names as <cmath>, found by ADL and as pug::sqrt and so on.
+class SoftExtended;
+constexpr bool isnan(SoftExtended x);
+constexpr bool isinf(SoftExtended x);
+constexpr bool isfinite(SoftExtended x);
+constexpr bool signbit(SoftExtended x);
+constexpr SoftExtended fabs(SoftExtended x);
+inline SoftExtended sqrt(SoftExtended x);
+inline SoftExtended trunc(SoftExtended x);
+inline SoftExtended floor(SoftExtended x);
+inline SoftExtended fmod(SoftExtended a, SoftExtended b);
+inline SoftExtended frexp(SoftExtended x, int* exponent);
+inline SoftExtended ldexp(SoftExtended x, int n);
+
+class SoftExtended {
+  using U128 = soft_detail::U128;
+  static constexpr uint64_t kTop = soft_detail::kTop;
+
+ public:
+  static constexpr int32_t kMinExp = -16382;           // smallest normal exponent
+  static constexpr int32_t kMaxExp = 16383;            // largest finite exponent
+  static constexpr int32_t kMinSubExp = kMinExp - 63;  // the smallest subnormal, 2^-16445
+
+  constexpr SoftExtended() = default;  // +0
+  constexpr SoftExtended(double d) {   // exact, implicit like long double's
+    const auto bits = std::bit_cast<uint64_t>(d);
+    const int field = static_cast<int>(bits >> 52) & 0x7FF;
+    const uint64_t frac = bits & ((uint64_t{1} << 52) - 1);
+    neg_ = (bits >> 63) != 0;
+    if (field != 0 && field != 0x7FF) [[likely]] {
+      sig_ = frac << 11 | kTop;
+      exp_ = field - 1023;
+    } else if (field == 0 && frac != 0) {  // double subnormal: normal here
+      const int z = std::countl_zero(frac);
+      sig_ = frac << z;
+      exp_ = -1074 + 63 - z;
+    } else if (field == 0x7FF) {
+      sig_ = frac != 0 ? kQuietNaN : 0;
+      exp_ = kSpecialExp;
+    }
+  }
+  template <std::integral T>
+  constexpr SoftExtended(T v) {  // exact: integer types have at most 64 bits
+    static_assert(sizeof(T) <= 8);
+    const bool neg = std::is_signed_v<T> && v < 0;
+    const auto u = static_cast<uint64_t>(v);
+    *this = fromMagnitude(neg, neg ? 0 - u : u);
+  }
+  // Would round to double first; write constants with the _x literal instead.
+  SoftExtended(long double) = delete;
+
+  // sign, exponent of the leading bit and a significand with bit 63 set, or 0 for zero.
+  static constexpr SoftExtended fromParts(bool negative, int32_t exponent, uint64_t significand) {
+    return significand == 0 ? zero(negative) : raw(negative, exponent, significand);
+  }
+  constexpr bool negative() const { return neg_; }
+  constexpr int32_t exponent() const { return exp_; }
+  constexpr uint64_t significand() const { return sig_; }
+
+  static constexpr SoftExtended infinity(bool negative = false) {
+    return raw(negative, kSpecialExp, 0);
+  }
+  // The NaN that invalid operations give, sign set as on x87.
+  static constexpr SoftExtended nan() { return raw(true, kSpecialExp, kQuietNaN); }
+
+  // Implicit, like long double's, so a formula's value stores into a double as it is written.
+  // The mixed operators below match doubles and integers exactly, so no expression becomes
+  // ambiguous between them and double's built-in operators.
+  operator double() const {
+    if (exp_ >= -1022 && exp_ <= 1023) [[likely]] {
+      uint64_t keep = sig_ >> 11;
+      keep += (sig_ & 0x7FF) > 0x400 - (keep & 1);
+      // keep's leading bit adds one to the exponent field; a carry to 2^53 adds two, which
+      // at the top of the range is the infinity pattern.
+      return std::bit_cast<double>((uint64_t{neg_} << 63) +
+                                   (static_cast<uint64_t>(exp_ + 1022) << 52) + keep);
+    }
+    return toDoubleOutside();
+  }
+  // Truncation toward zero, defined where the integer part fits T (as in C++).
+  template <std::integral T>
+  requires(!std::same_as<T, bool>) explicit constexpr operator T() const {
+    uint64_t mag = 0;
+    if (regular() && exp_ >= 0 && exp_ <= 63) mag = sig_ >> (63 - exp_);
+    return static_cast<T>(neg_ ? 0 - mag : mag);
+  }
+  explicit constexpr operator bool() const { return exp_ != kZeroExp; }
+
+  constexpr SoftExtended operator-() const { return raw(!neg_, exp_, sig_); }
+  constexpr SoftExtended operator+() const { return *this; }
+
+  friend SoftExtended operator+(SoftExtended a, SoftExtended b) { return add(a, b); }
+  friend SoftExtended operator-(SoftExtended a, SoftExtended b) { return add(a, -b); }
+
+  friend SoftExtended operator*(SoftExtended a, SoftExtended b) {
+    const bool neg = a.neg_ != b.neg_;
+    if (!a.regular() || !b.regular()) [[unlikely]]
+      return mulSpecial(a, b, neg);
+    const U128 p = static_cast<U128>(a.sig_) * b.sig_;  // in [2^126, 2^128)
+    const auto hi = static_cast<uint64_t>(p >> 64), lo = static_cast<uint64_t>(p);
+    const int low = static_cast<int>(~hi >> 63);  // 1 when bit 127 is clear
+    return round(neg, a.exp_ + b.exp_ + 1 - low, hi << low | (lo >> 63 & low), lo << low);
+  }
+
+  friend SoftExtended operator/(SoftExtended a, SoftExtended b) {
+    const bool neg = a.neg_ != b.neg_;
+    if (!a.regular() || !b.regular()) [[unlikely]]
+      return divSpecial(a, b, neg);
+    // A quotient in [2^63, 2^64). The remainder stands in for the bits after it: above or
+    // below half the divisor, or nothing. It is never exactly half: then 2q + 1, odd and
+    // above 2^64, would divide a's significand.
+    const int ge = a.sig_ >= b.sig_;
+    const U128 num = static_cast<U128>(a.sig_) << (64 - ge);
+    uint64_t q = 0, r = 0;
+    divide(num, b.sig_, q, r);
+    const uint64_t lo = uint64_t{r > b.sig_ - r} << 63 | (r != 0);
+    return round(neg, a.exp_ - b.exp_ - 1 + ge, q, lo);
+  }
+
+  // Mixed with a double or an integer, which converts exactly first.
+  template <soft_detail::Mixable T>
+  friend SoftExtended operator+(SoftExtended a, T b) {
+    return add(a, SoftExtended(b));
+  }
+  template <soft_detail::Mixable T>
+  friend SoftExtended operator+(T a, SoftExtended b) {
+    return add(SoftExtended(a), b);
+  }
+  template <soft_detail::Mixable T>
+  friend SoftExtended operator-(SoftExtended a, T b) {
+    return add(a, -SoftExtended(b));
+  }
+  template <soft_detail::Mixable T>
+  friend SoftExtended operator-(T a, SoftExtended b) {
+    return add(SoftExtended(a), -b);
+  }
+  template <soft_detail::Mixable T>
+  friend SoftExtended operator*(SoftExtended a, T b) {
+    return a * SoftExtended(b);
+  }
+  template <soft_detail::Mixable T>
+  friend SoftExtended operator*(T a, SoftExtended b) {
+    return SoftExtended(a) * b;
+  }
+  template <soft_detail::Mixable T>
+  friend SoftExtended operator/(SoftExtended a, T b) {
+    return a / SoftExtended(b);
+  }
+  template <soft_detail::Mixable T>
+  friend SoftExtended operator/(T a, SoftExtended b) {
+    return SoftExtended(a) / b;
+  }
+
+  SoftExtended& operator+=(SoftExtended b) { return *this = *this + b; }
+  SoftExtended& operator-=(SoftExtended b) { return *this = *this - b; }
+  SoftExtended& operator*=(SoftExtended b) { return *this = *this * b; }
+  SoftExtended& operator/=(SoftExtended b) { return *this = *this / b; }
+
+  // Exact comparisons; NaN is unordered and unequal to everything. Their outcome is data, so
+  // they combine flags instead of branching.
+  friend constexpr bool operator==(SoftExtended a, SoftExtended b) {
+    const bool nan = a.isNan();
+    return (a.sig_ == b.sig_) & (a.exp_ == b.exp_) & ((a.neg_ == b.neg_) | (a.exp_ == kZeroExp)) &
+           !nan;
+  }
+  friend constexpr bool operator!=(SoftExtended a, SoftExtended b) { return !(a == b); }
+  friend constexpr bool operator<(SoftExtended a, SoftExtended b) {
+    const bool nanA = a.isNan(), nanB = b.isNan();
+    return (a.order() < b.order()) & !nanA & !nanB;
+  }
+  friend constexpr bool operator<=(SoftExtended a, SoftExtended b) {
+    const bool nanA = a.isNan(), nanB = b.isNan();
+    return (a.order() <= b.order()) & !nanA & !nanB;
+  }
+  friend constexpr bool operator>(SoftExtended a, SoftExtended b) { return b < a; }
+  friend constexpr bool operator>=(SoftExtended a, SoftExtended b) { return b <= a; }
+  template <soft_detail::Mixable T>
+  friend constexpr bool operator==(SoftExtended a, T b) {
+    return a == SoftExtended(b);
+  }
+  template <soft_detail::Mixable T>
+  friend constexpr bool operator==(T a, SoftExtended b) {
+    return SoftExtended(a) == b;
+  }
+  template <soft_detail::Mixable T>
+  friend constexpr bool operator!=(SoftExtended a, T b) {
+    return !(a == SoftExtended(b));
+  }
+  template <soft_detail::Mixable T>
+  friend constexpr bool operator!=(T a, SoftExtended b) {
+    return !(SoftExtended(a) == b);
+  }
+  template <soft_detail::Mixable T>
+  friend constexpr bool operator<(SoftExtended a, T b) {
+    return a < SoftExtended(b);
+  }
+  template <soft_detail::Mixable T>
+  friend constexpr bool operator<(T a, SoftExtended b) {
+    return SoftExtended(a) < b;
+  }
+  template <soft_detail::Mixable T>
+  friend constexpr bool operator<=(SoftExtended a, T b) {
+    return a <= SoftExtended(b);
+  }
+  template <soft_detail::Mixable T>
+  friend constexpr bool operator<=(T a, SoftExtended b) {
+    return SoftExtended(a) <= b;
+  }
+  template <soft_detail::Mixable T>
+  friend constexpr bool operator>(SoftExtended a, T b) {
+    return SoftExtended(b) < a;
+  }
+  template <soft_detail::Mixable T>
+  friend constexpr bool operator>(T a, SoftExtended b) {
+    return b < SoftExtended(a);
+  }
+  template <soft_detail::Mixable T>
+  friend constexpr bool operator>=(SoftExtended a, T b) {
+    return SoftExtended(b) <= a;
+  }
+  template <soft_detail::Mixable T>
+  friend constexpr bool operator>=(T a, SoftExtended b) {
+    return b <= SoftExtended(a);
+  }
+
+  friend constexpr bool isnan(SoftExtended x) { return x.isNan(); }
+  friend constexpr bool isinf(SoftExtended x) { return x.exp_ == kSpecialExp && x.sig_ == 0; }
+  friend constexpr bool isfinite(SoftExtended x) { return x.exp_ != kSpecialExp; }
+  friend constexpr bool signbit(SoftExtended x) { return x.neg_; }
+  friend constexpr SoftExtended fabs(SoftExtended x) { return raw(false, x.exp_, x.sig_); }
+  friend SoftExtended sqrt(SoftExtended x);
+  friend SoftExtended trunc(SoftExtended x);
+  friend SoftExtended floor(SoftExtended x);
+  friend SoftExtended fmod(SoftExtended a, SoftExtended b);
+  friend SoftExtended frexp(SoftExtended x, int* exponent);
+  friend SoftExtended ldexp(SoftExtended x, int n);
+
+ private:
+  static constexpr int32_t kZeroExp = kMinSubExp - 1;
+  static constexpr int32_t kSpecialExp = kMaxExp + 1;
+  static constexpr uint64_t kQuietNaN = kTop | kTop >> 1;
+
+  static constexpr SoftExtended raw(bool neg, int32_t exp, uint64_t sig) {
+    SoftExtended x;
+    x.neg_ = neg;
+    x.exp_ = exp;
+    x.sig_ = sig;
+    return x;
+  }
+  static constexpr SoftExtended zero(bool neg) { return raw(neg, kZeroExp, 0); }
+  static constexpr SoftExtended fromMagnitude(bool neg, uint64_t m) {
+    if (m == 0) return zero(neg);
+    const int z = std::countl_zero(m);
+    return raw(neg, 63 - z, m << z);
+  }
+  // Finite and non-zero.
+  constexpr bool regular() const {
+    return static_cast<uint32_t>(exp_ - kMinSubExp) <= static_cast<uint32_t>(kMaxExp - kMinSubExp);
+  }
+  constexpr bool isNan() const { return (exp_ == kSpecialExp) & (sig_ != 0); }
+  // A key in the values' order, NaN aside: the magnitude as exponent then significand (zero
+  // lowest, infinity highest), negated for negative values, so both zeros are 0.
+  constexpr soft_detail::I128 order() const {
+    const U128 magnitude = static_cast<U128>(static_cast<uint32_t>(exp_ - kZeroExp)) << 64 | sig_;
+    const soft_detail::I128 flip = -static_cast<soft_detail::I128>(neg_);
+    return (static_cast<soft_detail::I128>(magnitude) ^ flip) - flip;
+  }
+  // |a| < |b| for all but NaN.
+  static constexpr bool magnitudeLess(SoftExtended a, SoftExtended b) {
+    return a.exp_ < b.exp_ || (a.exp_ == b.exp_ && a.sig_ < b.sig_);
+  }
+
+  // (hi, lo) x 2^(e - 127) with bit 63 of hi set, rounded once to 64 bits, to nearest, ties
+  // to even.
+  static SoftExtended round(bool neg, int32_t e, uint64_t hi, uint64_t lo) {
+    if (e < kMinExp || e >= kMaxExp) [[unlikely]] {
+      return roundOutside(neg, e, static_cast<U128>(hi) << 64 | lo);
+    }
+    hi += lo > kTop - (hi & 1);
+    const bool carry = hi == 0;  // all ones rounded up to 2^64
+    return raw(neg, e + carry, hi | uint64_t{carry} << 63);
+  }
+  static SoftExtended roundOutside(bool neg, int32_t e, U128 m);
+
+  // num / d and its remainder, for a quotient known to fit 64 bits. x86-64 has that division
+  // as one instruction; the compiler would call the general 128-bit routine instead.
+  static void divide(U128 num, uint64_t d, uint64_t& q, uint64_t& r) {
+#if defined(__x86_64__)
+    const auto hi = static_cast<uint64_t>(num >> 64), lo = static_cast<uint64_t>(num);
+    __asm__("divq %4" : "=a"(q), "=d"(r) : "a"(lo), "d"(hi), "rm"(d) : "cc");
+#else
+    q = static_cast<uint64_t>(num / d);
+    r = static_cast<uint64_t>(num) - q * d;
+#endif
+  }
+
+  // a + b; subtraction flips b's sign first. Which operand is larger and whether the signs
+  // differ are coin flips to a branch predictor, so they select with masks, not branches.
+  static SoftExtended add(SoftExtended a, SoftExtended b) {
+    if (!a.regular() || !b.regular()) [[unlikely]]
+      return addSpecial(a, b);
+    const bool swap = (a.exp_ < b.exp_) | ((a.exp_ == b.exp_) & (a.sig_ < b.sig_));
+    const uint64_t pick = 0 - uint64_t{swap};
+    const uint64_t big = a.sig_ ^ ((a.sig_ ^ b.sig_) & pick);
+    const uint64_t small = b.sig_ ^ ((a.sig_ ^ b.sig_) & pick);
+    const int32_t flip = -static_cast<int32_t>(swap);
+    const int32_t e = a.exp_ ^ ((a.exp_ ^ b.exp_) & flip);
+    const int32_t d = ((a.exp_ - b.exp_) ^ flip) - flip;  // the exponents' distance
+    // In 128 bits, the larger's leading bit at bit 126 and the smaller aligned below it. Only
+    // beyond 63 places does the smaller lose bits; one sticky bit keeps what rounding needs.
+    uint64_t smallHi = 0, smallLo = 1;
+    if (d < 64) [[likely]] {
+      smallHi = small >> d >> 1;
+      smallLo = small << (63 - d);
+    } else if (d < 127) {
+      smallLo = small >> (d - 63) | (small << (127 - d) != 0);
+    }
+    const U128 minus = 0 - static_cast<U128>(a.neg_ != b.neg_);  // all ones to subtract
+    const U128 s = (static_cast<U128>(big >> 1) << 64 | big << 63) +
+                   ((static_cast<U128>(smallHi) << 64 | smallLo) ^ minus) - minus;
+    const auto hi = static_cast<uint64_t>(s >> 64), lo = static_cast<uint64_t>(s);
+    const bool neg = a.neg_ ^ (swap & (a.neg_ ^ b.neg_));
+    if (hi == 0) [[unlikely]]
+      return cancelled(neg, e, lo);     // only subtraction empties it
+    const int z = __builtin_clzll(hi);  // 0 or 1, more only after cancellation
+    return round(neg, e + 1 - z, hi << z | lo >> 1 >> (63 - z), lo << z);
+  }
+  static SoftExtended cancelled(bool neg, int32_t e, uint64_t lo);
+  static SoftExtended addSpecial(SoftExtended a, SoftExtended b);
+  static SoftExtended mulSpecial(SoftExtended a, SoftExtended b, bool neg);
+  static SoftExtended divSpecial(SoftExtended a, SoftExtended b, bool neg);
+  double toDoubleOutside() const;
+
+  uint64_t sig_ = 0;
+  int32_t exp_ = kZeroExp;
+  uint32_t neg_ = 0;  // 0 or 1; a full word, so copies are two plain moves
+};
+
+// The rare paths, kept out of the hot operations' bodies.
+
+[[gnu::cold]] inline SoftExtended SoftExtended::roundOutside(bool neg, int32_t e, U128 m) {
+  if (e >= kMinExp) {
+    if (e > kMaxExp) return infinity(neg);
+    auto hi = static_cast<uint64_t>(m >> 64);
+    const auto lo = static_cast<uint64_t>(m);
+    hi += lo > kTop - (hi & 1);
+    return hi == 0 ? infinity(neg) : raw(neg, e, hi);
+  }
+  // Below the normal range the last kept bit is worth 2^kMinSubExp: n = m >> (64 + shift),
+  // rounded on the bits below.
+  const int shift = kMinExp - e;
+  uint64_t n = 0;
+  if (shift < 64) {
+    const int cut = 64 + shift;
+    n = static_cast<uint64_t>(m >> cut);
+    const U128 rest = m & ((U128{1} << cut) - 1);
+    const U128 half = U128{1} << (cut - 1);
+    n += rest > half || (rest == half && (n & 1));
+  } else {
+    n = shift == 64 && m > static_cast<U128>(kTop) << 64;  // exactly half rounds to even, 0
+  }
+  if (n == 0) return zero(neg);
+  const int z = std::countl_zero(n);
+  return raw(neg, kMinSubExp + 63 - z, n << z);
+}
+
+// A difference whose upper 64 bits cancelled, lo x 2^(e - 126), exact; x - x is +0.
+[[gnu::cold]] inline SoftExtended SoftExtended::cancelled(bool neg, int32_t e, uint64_t lo) {
+  if (lo == 0) return SoftExtended();
+  const int z = std::countl_zero(lo);
+  return round(neg, e - 63 - z, lo << z, 0);
+}
+
+[[gnu::cold]] inline SoftExtended SoftExtended::addSpecial(SoftExtended a, SoftExtended b) {
+  if (a.isNan()) return a;
+  if (b.isNan()) return b;
+  if (a.exp_ == kSpecialExp) return b.exp_ == kSpecialExp && a.neg_ != b.neg_ ? nan() : a;
+  if (b.exp_ == kSpecialExp) return b;
+  if (a.exp_ == kZeroExp && b.exp_ == kZeroExp) return zero(a.neg_ && b.neg_);
+  return a.exp_ == kZeroExp ? b : a;
+}
+
+[[gnu::cold]] inline SoftExtended SoftExtended::mulSpecial(SoftExtended a, SoftExtended b,
+                                                           bool neg) {
+  if (a.isNan()) return a;
+  if (b.isNan()) return b;
+  const bool zero = a.exp_ == kZeroExp || b.exp_ == kZeroExp;
+  if (a.exp_ == kSpecialExp || b.exp_ == kSpecialExp) return zero ? nan() : infinity(neg);
+  return SoftExtended::zero(neg);
+}
+
+[[gnu::cold]] inline SoftExtended SoftExtended::divSpecial(SoftExtended a, SoftExtended b,
+                                                           bool neg) {
+  if (a.isNan()) return a;
+  if (b.isNan()) return b;
+  if (a.exp_ == b.exp_ && (a.exp_ == kSpecialExp || a.exp_ == kZeroExp)) return nan();
+  if (a.exp_ == kSpecialExp || b.exp_ == kZeroExp) return infinity(neg);
+  return zero(neg);  // 0 / x and x / infinity
+}
+
+[[gnu::cold]] inline double SoftExtended::toDoubleOutside() const {
+  const uint64_t sign = uint64_t{neg_} << 63;
+  if (exp_ == kSpecialExp) {
+    return std::bit_cast<double>(sign | 0x7FF0000000000000 | (sig_ != 0 ? uint64_t{1} << 51 : 0));
+  }
+  if (exp_ > 1023) return std::bit_cast<double>(sign | 0x7FF0000000000000);
+  // A double subnormal (or zero): units of 2^-1074, rounded; a carry reaches 2^-1022.
+  const int shift = -1011 - exp_;
+  uint64_t n = 0;
+  if (shift < 64) {
+    n = sig_ >> shift;
+    const uint64_t rest = sig_ & ((uint64_t{1} << shift) - 1);
+    const uint64_t half = uint64_t{1} << (shift - 1);
+    n += rest > half || (rest == half && (n & 1));
+  } else {
+    n = shift == 64 && sig_ > kTop;
+  }
+  return std::bit_cast<double>(sign | n);
+}
+
+inline SoftExtended sqrt(SoftExtended x) {
+  using soft_detail::I128;
+  using soft_detail::U128;
+  if (!x.regular()) return isinf(x) && x.neg_ ? SoftExtended::nan() : x;
+  if (x.neg_) return SoftExtended::nan();
+  // x = m x 2^(2k) with m in [2^126, 2^128): sqrt(x) = sqrt(m) x 2^k, sqrt(m) in [2^63, 2^64).
+  const int odd = x.exp_ & 1;
+  const U128 m = static_cast<U128>(x.sig_ >> (1 - odd)) << 64 | (x.sig_ << 63) << odd;
+  const int32_t k = (x.exp_ - 126 - odd) >> 1;
+  // The double root of m's top bits is within 2^12 of sqrt(m); one Newton step on the exact
+  // residual m - r^2 (less its last 32 bits), in double, brings it within 2^-30. Rounded, it
+  // is the nearest integer unless sqrt(m) is that close to a half.
+  const double root = std::sqrt(static_cast<double>(static_cast<int64_t>(m >> 74))) * 0x1p37;
+  const double scale = 0x1p31 / root;                     // divides while the residual is computed
+  auto half = static_cast<int64_t>(root * 0.5 - 0x1p62);  // in halves: no overflow at 2^64
+  half = half < (int64_t{1} << 62) - 1 ? half : (int64_t{1} << 62) - 1;
+  const uint64_t r0 = (static_cast<uint64_t>(half) << 1) + soft_detail::kTop;
+  const auto residual =
+      static_cast<int64_t>(static_cast<I128>(m - static_cast<U128>(r0) * r0) >> 32);
+  const double step = static_cast<double>(residual) * scale;  // residual / (2 root)
+  const uint64_t r =
+      r0 + static_cast<uint64_t>(static_cast<int64_t>(step + std::copysign(0.5, step)));
+  // r is sqrt(m) rounded to nearest (never a tie) exactly when r^2 - r < m <= r^2 + r; else
+  // one step fixes it. (An r of 2^64 has wrapped to 0: m - 0 then reads as negative, and the
+  // step down gives 2^64 - 1, right as the root is below 2^64 - 1/2.)
+  const auto rest = static_cast<I128>(m - static_cast<U128>(r) * r);
+  const I128 ri = r;
+  return SoftExtended::raw(false, 63 + k, r + (rest > ri) - (rest <= -ri));
+}
+
+inline SoftExtended trunc(SoftExtended x) {
+  if (!x.regular() || x.exp_ >= 63) return x;
+  if (x.exp_ < 0) return SoftExtended::zero(x.neg_);
+  return SoftExtended::raw(x.neg_, x.exp_, x.sig_ & ~uint64_t{0} << (63 - x.exp_));
+}
+
+inline SoftExtended floor(SoftExtended x) {
+  if (!x.neg_ || !x.regular() || x.exp_ >= 63) return trunc(x);
+  if (x.exp_ < 0) return SoftExtended(-1);
+  const int drop = 63 - x.exp_;
+  const uint64_t whole = x.sig_ >> drop;
+  return whole << drop == x.sig_ ? x : SoftExtended::fromMagnitude(true, whole + 1);
+}
+
+// Exact, like std::fmod: a - n*b with n = trunc(a/b), the sign of a.
+inline SoftExtended fmod(SoftExtended a, SoftExtended b) {
+  using soft_detail::U128;
+  if (a.isNan()) return a;
+  if (b.isNan()) return b;
+  if (a.exp_ == SoftExtended::kSpecialExp || b.exp_ == SoftExtended::kZeroExp) {
+    return SoftExtended::nan();
+  }
+  if (a.exp_ == SoftExtended::kZeroExp || b.exp_ == SoftExtended::kSpecialExp) return a;
+  if (SoftExtended::magnitudeLess(a, b)) return a;
+  // (a.sig x 2^d) mod b.sig, shifting in at most 64 bits at a time.
+  uint64_t r = a.sig_ % b.sig_;
+  for (int d = a.exp_ - b.exp_; d > 0 && r != 0;) {
+    const int step = d < 64 ? d : 64;
+    r = static_cast<uint64_t>((static_cast<U128>(r) << step) % b.sig_);
+    d -= step;
+  }
+  if (r == 0) return SoftExtended::zero(a.neg_);
+  const int z = std::countl_zero(r);
+  return SoftExtended::raw(a.neg_, b.exp_ - z, r << z);
+}
+
+// x = f x 2^exponent with |f| in [0.5, 1); zero, infinity and NaN come back with exponent 0.
+inline SoftExtended frexp(SoftExtended x, int* exponent) {
+  if (!x.regular()) {
+    *exponent = 0;
+    return x;
+  }
+  *exponent = x.exp_ + 1;
+  return SoftExtended::raw(x.neg_, -1, x.sig_);
+}
+
+// x x 2^n, rounded once when the result leaves the normal range.
+inline SoftExtended ldexp(SoftExtended x, int n) {
+  if (!x.regular()) return x;
+  constexpr int kSpan = 2 * (SoftExtended::kMaxExp - SoftExtended::kMinSubExp);
+  n = n < -kSpan ? -kSpan : n > kSpan ? kSpan : n;
+  const int32_t e = x.exp_ + n;
+  if (e >= SoftExtended::kMinExp && e <= SoftExtended::kMaxExp) {
+    return SoftExtended::raw(x.neg_, e, x.sig_);
+  }
+  return SoftExtended::roundOutside(x.neg_, e, static_cast<soft_detail::U128>(x.sig_) << 64);
+}
+
+}  // namespace pug
+
+template <>
+struct std::numeric_limits<pug::SoftExtended> {
+  using T = pug::SoftExtended;
+  static constexpr bool is_specialized = true;
+  static constexpr bool is_signed = true;
+  static constexpr bool is_integer = false;
+  static constexpr bool is_exact = false;
+  static constexpr bool has_infinity = true;
+  static constexpr bool has_quiet_NaN = true;
+  static constexpr bool has_signaling_NaN = false;
+  static constexpr int radix = 2;
+  static constexpr int digits = 64;
+  static constexpr int digits10 = 18;
+  static constexpr int max_digits10 = 21;
+  static constexpr int min_exponent = T::kMinExp + 1;
+  static constexpr int max_exponent = T::kMaxExp + 1;
+  static constexpr int min_exponent10 = -4931;
+  static constexpr int max_exponent10 = 4932;
+  static constexpr std::float_round_style round_style = std::round_to_nearest;
+  static constexpr T min() { return T::fromParts(false, T::kMinExp, pug::soft_detail::kTop); }
+  static constexpr T max() { return T::fromParts(false, T::kMaxExp, ~uint64_t{0}); }
+  static constexpr T lowest() { return -max(); }
+  static constexpr T epsilon() { return T::fromParts(false, -63, pug::soft_detail::kTop); }
+  static constexpr T denorm_min() {
+    return T::fromParts(false, T::kMinSubExp, pug::soft_detail::kTop);
+  }
+  static constexpr T infinity() { return T::infinity(); }
+  static constexpr T quiet_NaN() { return -T::nan(); }
+};
