@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds and runs every test twice: a normal build with warnings as errors, then one under
 # AddressSanitizer and UndefinedBehaviorSanitizer. Then every test but the window's with the
-# software Extended type, and the fuzz targets briefly. The last line sums up every CTest run.
+# software Extended type, the fuzz targets briefly, and the Debian package built, checked,
+# installed, run and removed. The last line sums up every CTest run.
 set -e
 cd "$(dirname "$0")/.."
 JOBS=${JOBS:-2}
