@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/archive/archive_window.h"
+#include "app/common/save_name.h"
 #include "app/common/session.h"
 #include "engine/files/archive_file.h"
 #include "engine/files/atomic_write.h"
@@ -31,16 +32,10 @@ void archiveOpened(ArchiveContext& c, const std::string& name, std::vector<Archi
 }  // namespace
 
 void newArchive(ArchiveContext& c) {
-  const auto options =
-      ui::FileDialogOptions::forSave("New Fighter Archive", kArchiveFilter, c.session.lastFolder);
-  std::string chosen;
-  if (!c.app.platform().saveDialog(options, chosen)) return;
-  const std::string name = changeExtension(chosen, kArchiveExtension);
-  c.session.lastFolder = folderOf(name);
-  // The dialog asked about the name it returned, not about the one the extension rule made;
-  // declined, the open archive stays open.
-  if (name != chosen && nameIsTaken(name) &&
-      !c.app.platform().askYesNo(options.title, replaceQuestion(name)))
+  std::string name;
+  // Declined, the open archive stays open.
+  if (!chooseSaveName(c.app.platform(), c.session.lastFolder, "New Fighter Archive", kArchiveFilter,
+                      kArchiveExtension, name))
     return;
   closeArchive(c);
   if (std::string error = writeFileAtomic(name, ""); !error.empty()) {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/common/save_name.h"
 #include "app/common/session.h"
 #include "app/main/main_commands.h"
 #include "app/main/main_window.h"
@@ -17,15 +18,9 @@ std::string sideLetter(int side) { return side == 1 ? "A" : "B"; }
 }  // namespace
 
 void saveFighter(MainContext& c, int side) {
-  const auto options = ui::FileDialogOptions::forSave("Save Fighter " + sideLetter(side),
-                                                      kFighterFilter, c.session.lastFolder);
-  std::string chosen;
-  if (!c.app.platform().saveDialog(options, chosen)) return;
-  const std::string name = changeExtension(chosen, kFighterExtension);
-  c.session.lastFolder = folderOf(name);
-  // The dialog asked about the name it returned, not about the one the extension rule made.
-  if (name != chosen && nameIsTaken(name) &&
-      !c.app.platform().askYesNo(options.title, replaceQuestion(name)))
+  std::string name;
+  if (!chooseSaveName(c.app.platform(), c.session.lastFolder, "Save Fighter " + sideLetter(side),
+                      kFighterFilter, kFighterExtension, name))
     return;
   // Every field is read before the file is touched: a bad field leaves the file as it was.
   const Fighter f = c.window.side(side).readFighter();

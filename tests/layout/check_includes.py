@@ -21,7 +21,7 @@ ALLOWED = {
     "platform": ["base", "ui"],
     "ui/headless": ["base", "ui", "platform"],
     "ui/qt": ["base", "ui", "platform"],
-    "app/common": [],
+    "app/common": ["base", "engine", "ui"],
     "app/main": ["base", "engine", "ui", "app/common"],
     "app/decision_capture": ["base", "engine", "ui", "app/common"],
     "app/advisor": ["base", "engine", "ui", "app/common"],
