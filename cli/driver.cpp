@@ -138,8 +138,22 @@ ordered_json ScriptDriver::dumpForm(const ui::Form& f) const {
       }
       case ui::Kind::Bevel:
         break;
+      case ui::Kind::Table: {
+        auto* t = static_cast<const ui::Table*>(c);
+        o["columns"] = t->columns();
+        o["rows"] = t->rows();
+        break;
+      }
+      case ui::Kind::Chart: {
+        ordered_json series = ordered_json::array();
+        for (const ui::ChartSeries& s : static_cast<const ui::Chart*>(c)->series())
+          series.push_back({{"name", s.name}, {"values", s.values}});
+        o["series"] = std::move(series);
+        break;
+      }
     }
-    if (c->kind() != ui::Kind::Image && c->kind() != ui::Kind::Bevel) {
+    if (c->kind() != ui::Kind::Image && c->kind() != ui::Kind::Bevel &&
+        c->kind() != ui::Kind::Chart) {
       o["hint"] = c->hint();
       o["color"] = colorText(c->fontColor());
     }

@@ -28,6 +28,10 @@ const char* kindName(Kind k) {
       return "image";
     case Kind::Bevel:
       return "bevel";
+    case Kind::Table:
+      return "table";
+    case Kind::Chart:
+      return "chart";
   }
   return "?";
 }
@@ -261,6 +265,34 @@ void Image::setPicture(std::shared_ptr<const Picture> p) {
 
 Bevel::Bevel(Form* owner, std::string name, Rect geometry)
     : Control(owner, Kind::Bevel, std::move(name), geometry) {}
+
+Table::Table(Form* owner, std::string name, Rect geometry, std::vector<std::string> columns)
+    : Control(owner, Kind::Table, std::move(name), geometry), columns_(std::move(columns)) {}
+void Table::setRows(std::vector<std::vector<std::string>> rows) {
+  rows_ = std::move(rows);
+  changed();
+}
+void Table::addRow(std::vector<std::string> row) {
+  rows_.push_back(std::move(row));
+  changed();
+}
+void Table::removeLastRow() {
+  if (rows_.empty()) return;
+  rows_.pop_back();
+  changed();
+}
+void Table::clear() {
+  if (rows_.empty()) return;
+  rows_.clear();
+  changed();
+}
+
+Chart::Chart(Form* owner, std::string name, Rect geometry)
+    : Control(owner, Kind::Chart, std::move(name), geometry) {}
+void Chart::setSeries(std::vector<ChartSeries> series) {
+  series_ = std::move(series);
+  changed();
+}
 
 MenuItem::MenuItem(Form* owner, MenuItem* parent, std::string name, std::string caption,
                    std::string shortcut)

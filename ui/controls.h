@@ -42,7 +42,9 @@ enum class Kind {
   ListBox,
   Memo,
   Image,
-  Bevel
+  Bevel,
+  Table,
+  Chart
 };
 enum class Align { Left, Center, Right };
 
@@ -240,6 +242,42 @@ class Image : public Control {
 class Bevel : public Control {
  public:
   Bevel(Form* owner, std::string name, Rect geometry);
+};
+
+// A read-only grid of texts under column headings; the user may select and copy, not edit.
+class Table : public Control {
+ public:
+  Table(Form* owner, std::string name, Rect geometry, std::vector<std::string> columns);
+  const std::vector<std::string>& columns() const { return columns_; }
+  const std::vector<std::vector<std::string>>& rows() const { return rows_; }
+  void setRows(std::vector<std::vector<std::string>> rows);
+  void addRow(std::vector<std::string> row);
+  void removeLastRow();  // nothing when empty
+  void clear();
+
+ private:
+  std::vector<std::string> columns_;
+  std::vector<std::vector<std::string>> rows_;
+};
+
+// One line of a chart: a value per point, points at x = 1, 2, 3...
+struct ChartSeries {
+  std::string name;
+  Color color = kBlack;
+  bool dashed = false;
+  std::vector<double> values;
+};
+
+// A line chart of one or more series over a shared x axis (round numbers).
+class Chart : public Control {
+ public:
+  Chart(Form* owner, std::string name, Rect geometry);
+  std::string xTitle, yTitle;  // axis titles, design-time
+  const std::vector<ChartSeries>& series() const { return series_; }
+  void setSeries(std::vector<ChartSeries> series);
+
+ private:
+  std::vector<ChartSeries> series_;
 };
 
 // A main-menu item; a caption "-" makes a separator. items with children are menus.

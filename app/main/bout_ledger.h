@@ -2,15 +2,13 @@
 #include <array>
 #include <string>
 
+#include "engine/bout/applied_round.h"
+
 class MainWindow;
 namespace ui {
 class Edit;
 }
 
-// The five running totals of the bout's scorecard.
-struct BoutTotals {
-  int score = 0, won = 0, lost = 0, myKnockdowns = 0, hisKnockdowns = 0;
-};
 
 // The bout's scorecard as the ledger sees it: a log line per round, the totals, the round
 // number, and what the round calculated last would add to the totals.

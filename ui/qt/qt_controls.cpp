@@ -150,6 +150,9 @@ QWidget* QtFormView::createWidget(Control& c) {
       w->setAttribute(Qt::WA_TransparentForMouseEvents);
       return w;
     }
+    case Kind::Table:
+    case Kind::Chart:
+      break;
   }
   return new QWidget(client_);
 }
@@ -336,6 +339,8 @@ void QtFormView::syncKind(Control& c, QWidget* w) {
       break;
     }
     case Kind::Bevel:
+    case Kind::Table:
+    case Kind::Chart:
       break;
   }
 }
