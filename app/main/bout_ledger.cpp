@@ -1,5 +1,7 @@
 #include "app/main/bout_ledger.h"
 
+#include <utility>
+
 #include "app/main/main_window.h"
 #include "base/numbers.h"
 
@@ -115,3 +117,5 @@ void BoutLedger::onClear() {
     b.endurance.setText("100.0");
   }
 }
+
+void BoutLedger::restore(std::vector<AppliedRound> rounds) { rounds_ = std::move(rounds); }

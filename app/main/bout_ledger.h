@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/bout/applied_round.h"
 
@@ -48,12 +49,19 @@ class BoutLedger {
 
   int roundNumber() const { return roundNumber_; }  // the next round to apply, 1..26
 
+  // The applied rounds, round 1 first.
+  const std::vector<AppliedRound>& rounds() const { return rounds_; }
+  // Replaces the bout by these rounds, as a bout plan holds them: the log, totals, round
+  // number and damage fields follow, and no notice is shown.
+  void restore(std::vector<AppliedRound> rounds);
+
  private:
   void showTotals(int k);
 
   MainWindow& window_;
   Scorecard& scorecard_;
   int roundNumber_ = 1;
+  std::vector<AppliedRound> rounds_;
   std::array<double, kMaxRounds + 1> enduranceBeforeA_{}, enduranceBeforeB_{};
   std::array<double, kMaxRounds + 1> damageAfterA_{}, damageAfterB_{};
   std::array<BoutTotals, kMaxRounds + 1> totals_{};
