@@ -20,7 +20,8 @@ class QtViews {
 };
 
 // Opens what a comma-separated list names, as the user would: a form name shows that form, a
-// menu item name runs that item's command. Returns the names that are neither.
+// menu item name runs that item's command, FORM.CONTROL clicks a button or check box and
+// FORM.CONTROL=TEXT types TEXT into an edit. Returns the names that are none of these.
 std::vector<std::string> openNamed(Application& app, const std::string& names);
 
 // Saves every visible window as FOLDER/FORM.png (client area and menu bar, no frame). Returns

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/decision_capture/decision_capture_window.h"
+#include "app/main/bout_ledger.h"
 #include "app/main/main_window.h"
 #include "app/program.h"
 #include "tests/ui/qt/qt_environment.h"
@@ -312,6 +313,19 @@ TEST_F(QtView, ProgramMadeLabelAndColourChangesReachTheWidgets) {
   prog->app.guard([&] { m->advantageGain.setFontColor(ui::kRed); });
   EXPECT_EQ(mainEdit("txtdiff")->palette().color(QPalette::Active, QPalette::Text),
             QColor(255, 0, 0));
+}
+
+// What the screenshot variable opens, as a table: forms, menu commands, typing and clicks.
+TEST_F(QtView, OpenNamedRunsEachStepAsTheUserWouldAndReturnsTheUnknown) {
+  const std::vector<std::string> unknown = ui::openNamed(
+      prog->app,
+      "frmmain.txtagg1=9, frmmain.Button1, frmmain.Button1, DecisionCapture1, frmmain.nothing, "
+      "frmmain.txtagg1, frmmain.Button1=3, frmnone");
+  EXPECT_EQ(unknown, (std::vector<std::string>{"frmmain.nothing", "frmmain.txtagg1",
+                                               "frmmain.Button1=3", "frmnone"}));
+  EXPECT_EQ(m->sideA.aggression.text(), "9");
+  EXPECT_EQ(prog->ledger().roundNumber(), 3);
+  EXPECT_TRUE(window("frmdecision")->isVisible());
 }
 
 }  // namespace
