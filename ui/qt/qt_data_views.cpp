@@ -85,9 +85,12 @@ QWidget* createChartWidget(QWidget* parent) {
   chart->setMargins(QMargins(4, 4, 4, 4));
   chart->setBackgroundRoundness(0);
   auto* x = new QValueAxis();
-  x->setLabelFormat(QStringLiteral("%d"));
+  x->setLabelFormat(QStringLiteral("%.0f"));
   auto* y = new QValueAxis();
-  y->setLabelFormat(QStringLiteral("%d"));
+  y->setLabelFormat(QStringLiteral("%.0f"));
+  // The labels are short numbers; never "..." while the layout settles.
+  x->setTruncateLabels(false);
+  y->setTruncateLabels(false);
   chart->addAxis(x, Qt::AlignBottom);
   chart->addAxis(y, Qt::AlignLeft);
   auto* view = new QChartView(chart, parent);
@@ -119,16 +122,19 @@ void syncChart(const Chart& control, QWidget* w) {
     line->attachAxis(p.x);
     line->attachAxis(p.y);
   }
-  // Whole rounds on the x axis; the y axis from 0 to the next multiple of 10 above the data.
+  // Whole rounds on the x axis, at most 13 labels.
   const int rounds = static_cast<int>(std::max<std::size_t>(points, 2));
   p.x->setRange(1, rounds);
-  p.x->setTickCount(std::min(rounds, 13));
   p.x->setTickType(QValueAxis::TicksDynamic);
   p.x->setTickAnchor(1);
   p.x->setTickInterval(std::ceil(rounds / 12.0));
-  const double yTop = std::max(10.0, std::ceil(top / 10) * 10);
-  p.y->setRange(0, yTop);
-  p.y->setTickCount(static_cast<int>(std::min(11.0, yTop / 10 + 1)));
+  // The y axis from 0 in steps of 10, 20, 50, 100... with at most 10 steps above the data.
+  double step = 10;
+  for (int i = 0; top > step * 10; ++i) step *= i % 3 == 1 ? 2.5 : 2;
+  p.y->setRange(0, std::max(step, std::ceil(top / step) * step));
+  p.y->setTickType(QValueAxis::TicksDynamic);
+  p.y->setTickAnchor(0);
+  p.y->setTickInterval(step);
 }
 
 }  // namespace ui
