@@ -16,8 +16,12 @@ std::string joined(const std::vector<std::string>& texts, const std::string& sep
   return out;
 }
 
-// The held value of the damage field after the round, as its hint shows it.
-double heldDamage(double sum) { return parseDouble(fixed(3, 1, sum)); }
+// The held value of the damage field after the round, as its hint shows it. Never throws:
+// the table is built after the ledger's change, where no error may escape.
+double heldDamage(double sum) {
+  double held = sum;
+  return tryParseDouble(fixed(3, 1, sum), held) ? held : sum;
+}
 
 }  // namespace
 

@@ -2,8 +2,10 @@
 // bout restored from its rounds, Copy and Export CSV.
 #include "app/bout/bout_window.h"
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <sstream>
 
 #include "app/bout/bout_table.h"
@@ -249,6 +251,17 @@ TEST_F(BoutTest, CopyAndExportGiveTheTableWithItsHeadings) {
   // Cancelled: nothing written.
   click(bout().exportCsv);
   EXPECT_EQ(dir.names(), (std::set<std::string>{"bout.csv"}));
+}
+
+TEST(BoutTable, DamageThatIsNoNumberIsChartedAsItIs) {
+  // A bout plan may carry anything; the chart is built where no error may escape.
+  AppliedRound r;
+  r.damageAfterA = std::numeric_limits<double>::infinity();
+  r.damageAfterB = std::numeric_limits<double>::quiet_NaN();
+  const auto series = boutSeries({r});
+  EXPECT_EQ(series[2].values, std::vector<double>{r.damageAfterA});
+  EXPECT_TRUE(std::isnan(series[3].values[0]));
+  EXPECT_EQ(boutRows({r}).size(), 1u);
 }
 
 TEST(BoutTable, SeparatedTextsQuoteOrFlattenWhatWouldBreakALine) {
