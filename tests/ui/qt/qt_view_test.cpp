@@ -4,13 +4,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "app/bout/bout_window.h"
 #include "app/decision_capture/decision_capture_window.h"
 #include "app/main/bout_ledger.h"
 #include "app/main/main_window.h"
@@ -228,12 +233,14 @@ TEST_F(QtView, CheckingABoxRunsItsHandlerOnce) {
 TEST_F(QtView, TheMenuBarShowsTheMenusAndHidesTheArchiveItems) {
   QStringList titles;
   for (QAction* a : view("frmmain").menuBar()->actions()) titles << a->text();
-  EXPECT_EQ(titles, QStringList({"&File", "&Background", "&Decision Capture", "&Scouters", "&Rules",
-                                 "About"}));
+  EXPECT_EQ(titles, QStringList({"&File", "&Background", "&Decision Capture", "B&out",
+                                 "Play Out Bout", "&Scouters", "&Rules", "About"}));
   EXPECT_FALSE(view("frmmain").action("NewFighterArchive1")->isVisible());
   EXPECT_FALSE(view("frmmain").action("N4")->isVisible());
   EXPECT_TRUE(view("frmmain").action("Swapfighters1")->isVisible());
   EXPECT_EQ(view("frmmain").action("RoundScout1")->shortcut(), QKeySequence("Ctrl+R"));
+  // A command on the bar itself keeps its shortcut too.
+  EXPECT_EQ(view("frmmain").action("Bout1")->shortcut(), QKeySequence("Ctrl+B"));
   EXPECT_EQ(view("frmmain").client()->size(), QSize(618, 446));
 }
 
@@ -326,6 +333,53 @@ TEST_F(QtView, OpenNamedRunsEachStepAsTheUserWouldAndReturnsTheUnknown) {
   EXPECT_EQ(m->sideA.aggression.text(), "9");
   EXPECT_EQ(prog->ledger().roundNumber(), 3);
   EXPECT_TRUE(window("frmdecision")->isVisible());
+}
+
+TEST_F(QtView, TheBoutChartHasAPointPerRoundForEachFighterAndFollowsBack) {
+  // Fighters apart, so that no two series coincide.
+  typeOver(mainEdit("txtstr1"), "16");
+  typeOver(mainEdit("txtspd2"), "14");
+  typeOver(mainEdit("txtcon1"), "30");
+  typeOver(mainEdit("txtcon2"), "20");
+  auto* apply = widget<QPushButton>("frmmain", "Button1");
+  for (int i = 0; i < 12; ++i) QTest::mouseClick(apply, Qt::LeftButton);
+  trigger("Bout1");
+  ASSERT_TRUE(waitFor([&] { return window("frmbout")->isVisible(); }));
+  auto* chartView = widget<QChartView>("frmbout", "chtbout");
+  auto* table = widget<QTableWidget>("frmbout", "tblrounds");
+  ASSERT_TRUE(chartView && table);
+
+  // Each series against what the control holds: names, points at rounds 1..n, colours.
+  auto expectSeries = [&](int rounds) {
+    const auto series = chartView->chart()->series();
+    const auto& held = prog->boutWindow().chart.series();
+    ASSERT_EQ(series.size(), static_cast<qsizetype>(held.size()));
+    for (qsizetype i = 0; i < series.size(); ++i) {
+      auto* line = qobject_cast<QLineSeries*>(series[i]);
+      ASSERT_NE(line, nullptr);
+      const ui::ChartSeries& s = held[static_cast<std::size_t>(i)];
+      EXPECT_EQ(line->name().toStdString(), s.name);
+      ASSERT_EQ(line->count(), rounds) << s.name;
+      for (int k = 0; k < rounds; ++k) {
+        EXPECT_EQ(line->at(k).x(), k + 1);
+        EXPECT_EQ(line->at(k).y(), s.values[static_cast<std::size_t>(k)]);
+      }
+      EXPECT_EQ(line->pen().color(), QColor(QRgb(s.color))) << s.name;
+      EXPECT_EQ(line->pen().style(), s.dashed ? Qt::DashLine : Qt::SolidLine) << s.name;
+    }
+    EXPECT_EQ(table->rowCount(), rounds);
+  };
+  expectSeries(12);
+  EXPECT_EQ(chartView->chart()->series()[0]->name(), "A endurance");
+  EXPECT_EQ(table->columnCount(), 14);
+  EXPECT_EQ(table->item(11, 0)->text(), "12");
+  EXPECT_EQ(table->item(11, 11)->text().toStdString(), prog->ledger().rounds()[11].decision);
+
+  QTest::mouseClick(widget<QPushButton>("frmmain", "Button2"), Qt::LeftButton);
+  expectSeries(11);
+  trigger("DecisionCapture1");
+  QTest::mouseClick(widget<QPushButton>("frmdecision", "btnclear"), Qt::LeftButton);
+  expectSeries(0);
 }
 
 }  // namespace
