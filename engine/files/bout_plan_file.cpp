@@ -253,7 +253,7 @@ BoutPlan decodePlan(std::string_view text) {
     refuse("it has no valid format version");
   if (version->get<unsigned long long>() > kBoutPlanVersion)
     refuse("it was written by a newer version of the calculator (bout plan version " +
-           version->dump() + "; this version reads up to " + std::to_string(kBoutPlanVersion) +
+           version->dump() + "; this one reads versions up to " + std::to_string(kBoutPlanVersion) +
            ")");
 
   BoutPlan plan;

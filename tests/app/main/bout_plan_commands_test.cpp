@@ -233,8 +233,8 @@ TEST_F(BoutPlans, RefusedFilesChangeNothing) {
   const std::pair<const char*, std::string> cases[] = {
       {"fighter.pugbout", "it is not JSON text (error at byte 1)"},
       {"newer.pugbout",
-       "it was written by a newer version of the calculator (bout plan version 2; this version "
-       "reads up to 1)"},
+       "it was written by a newer version of the calculator (bout plan version 2; this one reads "
+       "versions up to 1)"},
       {"half.pugbout", "the file ends before the bout plan does"},
       {"type.pugbout", "fighterA.cheat must be true or false"},
       {"range.pugbout", "fighterA.height \"30\" must be a whole number from -2 to 25"},

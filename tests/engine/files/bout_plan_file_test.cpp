@@ -219,11 +219,11 @@ std::vector<Refused> refusals() {
        "it is not a bout plan"},
       {"marker of another type", edited([](Json& j) { j["format"] = 1; }), "it is not a bout plan"},
       {"newer version", edited([](Json& j) { j["version"] = 2; }),
-       "it was written by a newer version of the calculator (bout plan version 2; this version "
-       "reads up to 1)"},
+       "it was written by a newer version of the calculator (bout plan version 2; this one reads "
+       "versions up to 1)"},
       {"much newer version", edited([](Json& j) { j["version"] = 18446744073709551615u; }),
        "it was written by a newer version of the calculator (bout plan version "
-       "18446744073709551615; this version reads up to 1)"},
+       "18446744073709551615; this one reads versions up to 1)"},
       {"no version", edited([](Json& j) { j.erase("version"); }), "it has no valid format version"},
       {"version 0", edited([](Json& j) { j["version"] = 0; }), "it has no valid format version"},
       {"version as text", edited([](Json& j) { j["version"] = "1"; }),
