@@ -5,6 +5,7 @@
 #include "app/archive/archive_commands.h"
 #include "app/archive/archive_window.h"
 #include "app/archive/fighter_archive.h"
+#include "app/bout/bout_window.h"
 #include "app/decision_capture/decision_capture_window.h"
 #include "app/kp_scouter/kp_scouter_window.h"
 #include "app/main/bout_ledger.h"
@@ -15,7 +16,7 @@
 #include "base/numbers.h"
 
 // Each window declares what it needs from the others; these adapters give it to them.
-struct Program::Links : AdvisorInputs, FighterSides, ScoutedFields, Scorecard {
+struct Program::Links : AdvisorInputs, FighterSides, ScoutedFields, Scorecard, BoutListener {
   explicit Links(Program& p) : program(p) {}
   Program& program;
 
@@ -60,6 +61,11 @@ struct Program::Links : AdvisorInputs, FighterSides, ScoutedFields, Scorecard {
     DecisionCaptureWindow& c = card();
     return {c.score.hint(), c.won.hint(), c.lost.hint(), c.myKnockdowns.hint(),
             c.hisKnockdowns.hint()};
+  }
+
+  // BoutListener
+  void boutChanged(const std::vector<AppliedRound>& rounds) override {
+    program.boutWindow().showRounds(rounds);
   }
 
   // After each recalculation: the scorecard's pending totals first, then the advisor.
@@ -118,10 +124,13 @@ void Program::start() {
   advisor_ = std::make_unique<AdvisorWindow>(app, *links_);
   kpScouter_ = std::make_unique<KpScouterWindow>(app);
   archiveWindow_ = std::make_unique<ArchiveWindow>(app, *archive_, *links_);
+  boutWindow_ = std::make_unique<BoutWindow>(app, session);
 
   recalculation_->addListener(links_->pendingTotals);
   recalculation_->addListener(links_->advisorRefresh);
   decisionCapture_->onClear = [this] { ledger_->onClear(); };
+  decisionCapture_->onShowBout = [this] { boutWindow_->show(); };
+  ledger_->setListener(links_.get());
   connectMenu();
 
   mainWindow_->show();
@@ -185,6 +194,11 @@ void Program::connectMenu() {
     decisionCapture_->show();
     mainWindow_->setFocus();
   };
+  a.bout->onClick = [this] {
+    boutWindow_->show();
+    mainWindow_->setFocus();
+  };
+  a.playOutBout->onClick = [this] { ledger_->onPlayOut(); };
   a.roundScouter->onClick = [this] { roundScouter_->show(); };
   a.advisor->onClick = [this] { advisor_->showAndRun(); };
   a.kpScouter->onClick = [this] { kpScouter_->show(); };

@@ -14,6 +14,7 @@ class RoundScouterWindow;
 class AdvisorWindow;
 class KpScouterWindow;
 class ArchiveWindow;
+class BoutWindow;
 class Recalculation;
 class BoutLedger;
 class FighterArchive;
@@ -27,7 +28,7 @@ class Program {
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
-  // Program start: title, main window with its list defaults and background, the six tool
+  // Program start: title, main window with its list defaults and background, the seven tool
   // windows hidden, then the command-line fighter load.
   void start();
 
@@ -41,6 +42,7 @@ class Program {
   AdvisorWindow& advisor() { return *advisor_; }
   KpScouterWindow& kpScouter() { return *kpScouter_; }
   ArchiveWindow& archiveWindow() { return *archiveWindow_; }
+  BoutWindow& boutWindow() { return *boutWindow_; }
   BoutLedger& ledger() { return *ledger_; }
   Recalculation& recalculation() { return *recalculation_; }
 
@@ -61,4 +63,5 @@ class Program {
   std::unique_ptr<AdvisorWindow> advisor_;
   std::unique_ptr<KpScouterWindow> kpScouter_;
   std::unique_ptr<ArchiveWindow> archiveWindow_;
+  std::unique_ptr<BoutWindow> boutWindow_;
 };

@@ -265,6 +265,9 @@ bool ScriptDriver::runLine(const std::string& raw) {
     for (const auto& m : platform_.takeMessages())
       list.push_back(ordered_json{{"caption", m.caption}, {"text", m.text}});
     out_ << jsonLine(ordered_json{{"messages", list}}) << '\n';
+  } else if (cmd == "clipboard") {
+    need(0);
+    out_ << jsonLine(ordered_json{{"clipboard", platform_.clipboard}}) << '\n';
   } else {
     throw ScriptError{"unknown command '" + cmd + "'"};
   }

@@ -5,7 +5,7 @@ PACKAGES="cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libqt6test6 lib
   dpkg-dev file lintian desktop-file-utils appstream
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev fonts-dejavu-core
   clang libclang-rt-14-dev xvfb xauth imagemagick locales python3 python3-numpy
-  qt6-charts-dev emscripten node-acorn nodejs chromium"
+  qt6-charts-dev libqt6opengl6-dev emscripten node-acorn nodejs chromium"
 SUDO=""
 if [ "$(id -u)" != 0 ]; then SUDO=sudo; fi
 missing=""

@@ -52,7 +52,7 @@ struct FileDialogOptions {
 };
 
 // The one interface to the outside: dialogs, the message box and the yes/no question,
-// pictures, the current folder.
+// pictures, the clipboard, the current folder.
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -73,6 +73,8 @@ class Platform {
   virtual bool decodePicture(const unsigned char* data, std::size_t size,
                              std::string_view extension, Picture& out, std::string& error) = 0;
   virtual std::string currentFolder() = 0;
+  // Puts plain text on the clipboard.
+  virtual void copyText(const std::string& text) = 0;
 };
 
 }  // namespace ui

@@ -15,7 +15,8 @@ DecisionCaptureWindow::DecisionCaptureWindow(ui::Application& app)
       hisKnockdowns(this, "txthis", {256, 256, 25, 21}, "0"),
       myKnockdownsLabel(this, "Label13", {184, 284, 60, 13}, "Mystuns"),
       myKnockdowns(this, "txtmy", {256, 280, 25, 21}, "0"),
-      clear(this, "btnclear", {128, 312, 75, 25}, "&Clear") {
+      clear(this, "btnclear", {128, 312, 75, 25}, "&Clear"),
+      bout(this, "btnbout", {254, 312, 75, 25}, "B&out") {
   setCaption("Decision Capture");
   clientWidth = 339;
   clientHeight = 347;
@@ -37,7 +38,11 @@ DecisionCaptureWindow::DecisionCaptureWindow(ui::Application& app)
     e->tabOrder = tab++;
   }
   for (ui::Edit* e : {&score, &won, &lost, &myKnockdowns, &hisKnockdowns}) e->setHint("0");
+  bout.tabOrder = tab++;
   clear.onClick = [this] {
     if (onClear) onClear();
+  };
+  bout.onClick = [this] {
+    if (onShowBout) onShowBout();
   };
 }

@@ -23,7 +23,10 @@ class DecisionCaptureWindow : public ui::Form {
   ui::Label myKnockdownsLabel;
   ui::Edit myKnockdowns;
   ui::Button clear;
+  ui::Button bout;
 
   // Run by the Clear button.
   std::function<void()> onClear;
+  // Run by the Bout button: shows the Bout window.
+  std::function<void()> onShowBout;
 };

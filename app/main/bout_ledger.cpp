@@ -4,6 +4,7 @@
 
 #include "app/main/main_window.h"
 #include "base/numbers.h"
+#include "engine/bout/bout_summary.h"
 
 namespace {
 
@@ -13,7 +14,32 @@ void writeDamage(ui::Edit& field, double damage, const std::string& hint) {
   field.setText(toText(roundHalfEven(damage)));
 }
 
+// The accumulated damage a field holds after Apply wrote it: its hint read back.
+double heldDamage(double sum) { return parseDouble(fixed(3, 1, sum)); }
+
+// The points at the end of a punch line ("28 of 54 - ... - 80 points" gives "80").
+std::string pointsOf(const std::string& punchLine) {
+  const auto dash = punchLine.rfind(" - ");
+  const auto end = punchLine.rfind(" points");
+  if (dash == std::string::npos || end == std::string::npos || end < dash + 3) return "";
+  return punchLine.substr(dash + 3, end - dash - 3);
+}
+
 }  // namespace
+
+class BoutLedger::ChangeScope {
+ public:
+  explicit ChangeScope(BoutLedger& ledger) : ledger_(ledger) { ++ledger_.changeDepth_; }
+  ~ChangeScope() {
+    if (--ledger_.changeDepth_ == 0 && ledger_.listener_)
+      ledger_.listener_->boutChanged(ledger_.rounds_);
+  }
+  ChangeScope(const ChangeScope&) = delete;
+  ChangeScope& operator=(const ChangeScope&) = delete;
+
+ private:
+  BoutLedger& ledger_;
+};
 
 BoutLedger::BoutLedger(MainWindow& window, Scorecard& scorecard)
     : window_(window), scorecard_(scorecard) {
@@ -21,28 +47,34 @@ BoutLedger::BoutLedger(MainWindow& window, Scorecard& scorecard)
   window.back.onClick = [this] { onBack(); };
 }
 
-void BoutLedger::reset() {
-  roundNumber_ = 1;
-  totals_[0] = {};
-}
+void BoutLedger::reset() { rounds_.clear(); }
 
-void BoutLedger::showTotals(int k) { scorecard_.showTotals(totals_[k]); }
+void BoutLedger::showTotals(const BoutTotals& totals) { scorecard_.showTotals(totals); }
 
 void BoutLedger::onApply() {
-  const int n = roundNumber_;
-  if (n > kMaxRounds) return;
+  if (roundNumber() > kMaxRounds) return;
+  ChangeScope scope(*this);
+  apply(Notices::Show);
+}
+
+bool BoutLedger::apply(Notices notices) {
+  const int n = roundNumber();
+  if (n > kMaxRounds) return false;
   SideControls& a = window_.sideA;
   SideControls& b = window_.sideB;
+  AppliedRound r;
+  r.number = n;
   // Both endurance texts are converted before anything changes, so a field that holds no
   // number leaves the log, totals, damage and round number as they were.
-  const double enduranceBeforeA = parseDouble(a.endurance.text());
-  const double enduranceBeforeB = parseDouble(b.endurance.text());
+  r.enduranceBeforeA = parseDouble(a.endurance.text());
+  r.enduranceBeforeB = parseDouble(b.endurance.text());
 
-  scorecard_.addLogLine("Round " + toText(n) + ": " + window_.decision.caption());
+  r.decision = window_.decision.caption();
+  scorecard_.addLogLine("Round " + toText(n) + ": " + r.decision);
 
   const std::array<std::string, 5> pending = scorecard_.pendingTexts();
-  const BoutTotals& before = totals_[n - 1];
-  BoutTotals& now = totals_[n];
+  const BoutTotals before = rounds_.empty() ? BoutTotals{} : rounds_.back().totals;
+  BoutTotals& now = r.totals;
   now.score = before.score + parseInt(pending[0]);
   now.won = before.won + parseInt(pending[1]);
   now.lost = before.lost + parseInt(pending[2]);
@@ -50,61 +82,77 @@ void BoutLedger::onApply() {
   now.hisKnockdowns = before.hisKnockdowns + parseInt(pending[4]);
 
   scorecard_.showRoundNumber(n + 1);
-  showTotals(n);
+  showTotals(now);
 
-  const std::string afterHintA = a.afterRound.hint();
-  const std::string afterHintB = b.afterRound.hint();
-  const double endA = parseDouble(a.afterRound.text());
-  const double endB = parseDouble(b.afterRound.text());
+  r.enduranceHintAfterA = a.afterRound.hint();
+  r.enduranceHintAfterB = b.afterRound.hint();
+  r.enduranceAfterA = parseDouble(a.afterRound.text());
+  r.enduranceAfterB = parseDouble(b.afterRound.text());
+  r.stunA = a.stunChin.text();
+  r.stunB = b.stunChin.text();
+  r.pointsA = pointsOf(a.punches.caption());
+  r.pointsB = pointsOf(b.punches.caption());
 
   // What B dealt stands in A's End Dam field, and the other way round.
-  const double dmgA = Ext(parseDouble(b.enduranceDamage.hint())) + parseDouble(a.damage.hint());
-  writeDamage(a.damage, dmgA, fixed(3, 1, dmgA));
-  const double dmgB = Ext(parseDouble(a.enduranceDamage.hint())) + parseDouble(b.damage.hint());
-  writeDamage(b.damage, dmgB, fixed(3, 1, dmgB));
+  r.damageTakenA = parseDouble(b.enduranceDamage.hint());
+  r.damageAfterA = Ext(r.damageTakenA) + parseDouble(a.damage.hint());
+  writeDamage(a.damage, r.damageAfterA, fixed(3, 1, r.damageAfterA));
+  r.damageTakenB = parseDouble(a.enduranceDamage.hint());
+  r.damageAfterB = Ext(r.damageTakenB) + parseDouble(b.damage.hint());
+  writeDamage(b.damage, r.damageAfterB, fixed(3, 1, r.damageAfterB));
 
-  enduranceBeforeA_[n] = enduranceBeforeA;
-  enduranceBeforeB_[n] = enduranceBeforeB;
-  damageAfterA_[n] = parseDouble(a.damage.hint());
-  damageAfterB_[n] = parseDouble(b.damage.hint());
-  roundNumber_ = n + 1;
+  if (window_.actions.amateurRules->checked()) {
+    if (r.damageAfterA >= 50) r.notices.push_back(kDamageNoticeA);
+    if (r.damageAfterB >= 50) r.notices.push_back(kDamageNoticeB);
+  }
+  const bool exhausted = !(r.enduranceAfterA > 0 && r.enduranceAfterB > 0);
+  if (exhausted) r.notices.push_back(kEnduranceNotice);
+  rounds_.push_back(std::move(r));
+  const AppliedRound& applied = rounds_.back();
 
   ui::Application& app = window_.app();
-  if (window_.actions.amateurRules->checked()) {
-    if (dmgA >= 50) app.showMessage("Fighter A has taken 50 damage. Bout ends in TKO.");
-    if (dmgB >= 50) app.showMessage("Fighter B has taken 50 damage. Bout ends in TKO.");
+  if (notices == Notices::Show)
+    for (const std::string& notice : applied.notices)
+      if (notice != kEnduranceNotice) app.showMessage(notice);
+  if (!exhausted) {
+    a.endurance.setText(general(applied.enduranceAfterA));
+    b.endurance.setText(general(applied.enduranceAfterB));
+    a.endurance.setHint(applied.enduranceHintAfterA);
+    b.endurance.setHint(applied.enduranceHintAfterB);
+  } else if (notices == Notices::Show) {
+    app.showMessage(kEnduranceNotice);
   }
-  if (endA > 0 && endB > 0) {
-    a.endurance.setText(general(endA));
-    b.endurance.setText(general(endB));
-    a.endurance.setHint(afterHintA);
-    b.endurance.setHint(afterHintB);
-  } else {
-    app.showMessage("Not enough endurance. Bout ends in TKO.");
-  }
+  return true;
 }
 
 void BoutLedger::onBack() {
-  const int n = roundNumber_;
+  const int n = roundNumber();
   if (n <= 1) return;
+  ChangeScope scope(*this);
   scorecard_.deleteLogLine(n - 2);
   const int m = n - 1;
-  roundNumber_ = m;
+  const AppliedRound taken = std::move(rounds_.back());
+  rounds_.pop_back();
+  const AppliedRound* previous = rounds_.empty() ? nullptr : &rounds_.back();
+  const double damageA = previous ? heldDamage(previous->damageAfterA) : 0;
+  const double damageB = previous ? heldDamage(previous->damageAfterB) : 0;
+  const BoutTotals totals = previous ? previous->totals : BoutTotals{};
   SideControls& a = window_.sideA;
   SideControls& b = window_.sideB;
-  a.endurance.setText(fixed(4, 1, enduranceBeforeA_[m]));
-  b.endurance.setText(fixed(4, 1, enduranceBeforeB_[m]));
-  writeDamage(a.damage, damageAfterA_[m - 1], fixed(4, 1, damageAfterA_[m - 1]));
-  writeDamage(b.damage, damageAfterB_[m - 1], fixed(4, 1, damageAfterB_[m - 1]));
-  showTotals(m - 1);
+  a.endurance.setText(fixed(4, 1, taken.enduranceBeforeA));
+  b.endurance.setText(fixed(4, 1, taken.enduranceBeforeB));
+  writeDamage(a.damage, damageA, fixed(4, 1, damageA));
+  writeDamage(b.damage, damageB, fixed(4, 1, damageB));
+  showTotals(totals);
   scorecard_.showRoundNumber(m);
 }
 
 void BoutLedger::onClear() {
-  roundNumber_ = 1;
+  ChangeScope scope(*this);
+  rounds_.clear();
   scorecard_.clearLog();
-  showTotals(0);
-  scorecard_.showRoundNumber(roundNumber_);
+  showTotals({});
+  scorecard_.showRoundNumber(roundNumber());
   SideControls& a = window_.sideA;
   SideControls& b = window_.sideB;
   for (ui::Edit* e : {&a.damage, &b.damage}) {
@@ -118,4 +166,49 @@ void BoutLedger::onClear() {
   }
 }
 
-void BoutLedger::restore(std::vector<AppliedRound> rounds) { rounds_ = std::move(rounds); }
+void BoutLedger::onPlayOut() {
+  if (roundNumber() > kMaxRounds) return;
+  {
+    ChangeScope scope(*this);
+    while (apply(Notices::Keep) && !endsBout(rounds_.back())) {
+    }
+  }
+  window_.app().showMessage(boutSummary(rounds_, window_.rules()));
+}
+
+void BoutLedger::restore(std::vector<AppliedRound> rounds) {
+  ChangeScope scope(*this);
+  if (rounds.size() > static_cast<std::size_t>(kMaxRounds)) rounds.resize(kMaxRounds);
+  rounds_ = std::move(rounds);
+  scorecard_.clearLog();
+  for (std::size_t i = 0; i < rounds_.size(); ++i) {
+    AppliedRound& r = rounds_[i];
+    r.number = static_cast<int>(i) + 1;
+    scorecard_.addLogLine("Round " + toText(r.number) + ": " + r.decision);
+  }
+  scorecard_.showRoundNumber(roundNumber());
+  SideControls& a = window_.sideA;
+  SideControls& b = window_.sideB;
+  if (rounds_.empty()) {
+    showTotals({});
+    for (ui::Edit* e : {&a.damage, &b.damage}) {
+      e->setHint("0");
+      e->setText("0");
+    }
+    return;
+  }
+  const AppliedRound last = rounds_.back();
+  showTotals(last.totals);
+  writeDamage(a.damage, last.damageAfterA, fixed(3, 1, last.damageAfterA));
+  writeDamage(b.damage, last.damageAfterB, fixed(3, 1, last.damageAfterB));
+  if (last.enduranceAfterA > 0 && last.enduranceAfterB > 0) {
+    a.endurance.setText(general(last.enduranceAfterA));
+    b.endurance.setText(general(last.enduranceAfterB));
+    a.endurance.setHint(last.enduranceHintAfterA);
+    b.endurance.setHint(last.enduranceHintAfterB);
+  } else {
+    // An exhausted fighter's round left the fields as they were when it was applied.
+    a.endurance.setText(fixed(4, 1, last.enduranceBeforeA));
+    b.endurance.setText(fixed(4, 1, last.enduranceBeforeB));
+  }
+}

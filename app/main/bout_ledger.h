@@ -10,7 +10,6 @@ namespace ui {
 class Edit;
 }
 
-
 // The bout's scorecard as the ledger sees it: a log line per round, the totals, the round
 // number, and what the round calculated last would add to the totals.
 class Scorecard {
@@ -25,8 +24,16 @@ class Scorecard {
   virtual std::array<std::string, 5> pendingTexts() = 0;
 };
 
-// The bout stepped round by round: Apply, Back and Clear. Entry k of each history belongs
-// to round k; entry 0 is the start.
+// Who is told after every change of the applied rounds: Apply, Back, Clear, a restored bout
+// and a bout played out (once, at its end).
+class BoutListener {
+ public:
+  virtual ~BoutListener() = default;
+  virtual void boutChanged(const std::vector<AppliedRound>& rounds) = 0;
+};
+
+// The bout stepped round by round: Apply, Back and Clear. rounds()[k - 1] is round k; the
+// start (round 0) has no totals and no damage.
 //
 // Apply takes the round from what the last recalculation left in the fields, not from a
 // new calculation: the texts of txtaftrnd, the exact damages in the hints of txtenddam
@@ -47,22 +54,34 @@ class BoutLedger {
   // Back to round 1 without touching any field (program start).
   void reset();
 
-  int roundNumber() const { return roundNumber_; }  // the next round to apply, 1..26
+  // Applies rounds with the tactics as they stand, as repeated Apply would, until a round
+  // ends the bout (a knockout or a stoppage notice) or round 25; then one message sums the
+  // bout up instead of the notices. Nothing when the bout is already full.
+  void onPlayOut();
+
+  // The next round to apply, 1..26.
+  int roundNumber() const { return static_cast<int>(rounds_.size()) + 1; }
 
   // The applied rounds, round 1 first.
   const std::vector<AppliedRound>& rounds() const { return rounds_; }
-  // Replaces the bout by these rounds, as a bout plan holds them: the log, totals, round
-  // number and damage fields follow, and no notice is shown.
+  // Replaces the bout by these rounds (at most 25), as a bout plan holds them: the log,
+  // totals, round number, damage fields and endurance fields stand as after the last of them
+  // was applied, and no notice is shown.
   void restore(std::vector<AppliedRound> rounds);
 
+  void setListener(BoutListener* listener) { listener_ = listener; }
+
  private:
-  void showTotals(int k);
+  enum class Notices { Show, Keep };
+  // One Apply; false when the bout is full.
+  bool apply(Notices notices);
+  void showTotals(const BoutTotals& totals);
+  // Tells the listener once the outermost change is over, also when it was abandoned.
+  class ChangeScope;
 
   MainWindow& window_;
   Scorecard& scorecard_;
-  int roundNumber_ = 1;
+  BoutListener* listener_ = nullptr;
+  int changeDepth_ = 0;
   std::vector<AppliedRound> rounds_;
-  std::array<double, kMaxRounds + 1> enduranceBeforeA_{}, enduranceBeforeB_{};
-  std::array<double, kMaxRounds + 1> damageAfterA_{}, damageAfterB_{};
-  std::array<BoutTotals, kMaxRounds + 1> totals_{};
 };

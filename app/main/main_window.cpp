@@ -206,6 +206,8 @@ void MainWindow::buildMenu() {
   a.removeDefaultBackground = item(backgroundMenu, "RemoveAsDefault1", "Remove Default");
 
   a.decisionCapture = &addMenu("DecisionCapture1", "&Decision Capture");
+  a.bout = &addMenu("Bout1", "B&out", "Ctrl+B");
+  a.playOutBout = &addMenu("PlayOutBout1", "Play Out Bout");
 
   ui::MenuItem& scouters = addMenu("Scouters1", "&Scouters");
   a.roundScouter = item(scouters, "RoundScout1", "&Round Scout", "Ctrl+R");

@@ -9,7 +9,7 @@
 // control's external name ends in that number (txtstr1, cmbcut2). Result fields of side 1
 // hold Fighter A's figure or what Fighter A does, wherever they stand.
 struct SideControls {
-  SideControls(ui::Form* form, int side);
+  SideControls(ui::Form *form, int side);
   int side;
   ui::Edit strength, speed, chin, knockoutPower, agility, conditioning, height;
   ui::ComboBox cut, build;
@@ -22,7 +22,7 @@ struct SideControls {
   ui::Label punches;
 
   // The 12 fighter and tactic edits in the order the range step visits them.
-  std::array<ui::Edit*, 12> rangeOrder();
+  std::array<ui::Edit *, 12> rangeOrder();
   // The record and the tactics as the fields hold them; a field that is no whole number
   // throws ConvertError.
   Fighter readFighter() const;
@@ -33,7 +33,7 @@ struct SideControls {
 // an edit lives in Recalculation, the bout in BoutLedger, the menu commands beside them.
 class MainWindow : public ui::Form {
  public:
-  explicit MainWindow(ui::Application& app);
+  explicit MainWindow(ui::Application &app);
 
   ui::Image background;
   SideControls sideA;  // fields numbered 1
@@ -51,17 +51,17 @@ class MainWindow : public ui::Form {
     ui::MenuItem *newArchive, *loadArchive, *addFighterAToArchive, *addFighterBToArchive;
     ui::MenuItem *swapFighters, *analyseFighterA, *analyseFighterB, *transparency;
     ui::MenuItem *loadBackground, *setDefaultBackground, *removeDefaultBackground;
-    ui::MenuItem* decisionCapture;
+    ui::MenuItem *decisionCapture, *bout, *playOutBout;
     ui::MenuItem *roundScouter, *advisor, *kpScouter;
     ui::MenuItem *standardRules, *professionalRules, *amateurRules, *bareKnucklesRules, *ekoRules;
-    ui::MenuItem* about;
+    ui::MenuItem *about;
   } actions{};
 
-  SideControls& side(int s) { return s == 1 ? sideA : sideB; }
-  const SideControls& side(int s) const { return s == 1 ? sideA : sideB; }
+  SideControls &side(int s) { return s == 1 ? sideA : sideB; }
+  const SideControls &side(int s) const { return s == 1 ? sideA : sideB; }
   // The rules whose menu item is checked.
   Rules rules() const;
-  std::array<ui::MenuItem*, 5> rulesItems() const;
+  std::array<ui::MenuItem *, 5> rulesItems() const;
   // Selects the list defaults (no events).
   void selectListDefaults();
 

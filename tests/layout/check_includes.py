@@ -24,6 +24,7 @@ ALLOWED = {
     "app/common": ["base", "engine", "ui"],
     "app/main": ["base", "engine", "ui", "app/common"],
     "app/decision_capture": ["base", "engine", "ui", "app/common"],
+    "app/bout": ["base", "engine", "ui", "app/common"],
     "app/advisor": ["base", "engine", "ui", "app/common"],
     "app/round_scouter": ["base", "engine", "ui", "app/common"],
     "app/kp_scouter": ["base", "engine", "ui", "app/common"],

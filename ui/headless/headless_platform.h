@@ -35,7 +35,8 @@ class HeadlessPlatform : public Platform {
   const std::vector<DialogRecord>& dialogs() const { return dialogs_; }
   // Pictures are decoded by this function (the program's picture codec).
   std::function<bool(const std::string&, Picture&, std::string&)> pictureLoader;
-  std::string folder;  // the current folder; empty = the process's
+  std::string folder;     // the current folder; empty = the process's
+  std::string clipboard;  // what copyText put there last
 
   void showMessage(const std::string& caption, const std::string& text) override;
   bool askYesNo(const std::string& caption, const std::string& text) override;
@@ -48,6 +49,7 @@ class HeadlessPlatform : public Platform {
   bool decodePicture(const unsigned char* data, std::size_t size, std::string_view extension,
                      Picture& out, std::string& error) override;
   std::string currentFolder() override;
+  void copyText(const std::string& text) override { clipboard = text; }
 
  private:
   bool fileDialog(AnswerKind kind, const char* name, const FileDialogOptions& options,

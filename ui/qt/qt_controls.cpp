@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/qt/qt_data_views.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/qt_view.h"
 #include "ui/qt/qt_window.h"
@@ -151,8 +152,9 @@ QWidget* QtFormView::createWidget(Control& c) {
       return w;
     }
     case Kind::Table:
+      return createTableWidget(client_);
     case Kind::Chart:
-      break;
+      return createChartWidget(client_);
   }
   return new QWidget(client_);
 }
@@ -338,9 +340,13 @@ void QtFormView::syncKind(Control& c, QWidget* w) {
       }
       break;
     }
-    case Kind::Bevel:
     case Kind::Table:
+      syncTable(static_cast<Table&>(c), w);
+      break;
     case Kind::Chart:
+      syncChart(static_cast<Chart&>(c), w);
+      break;
+    case Kind::Bevel:
       break;
   }
 }

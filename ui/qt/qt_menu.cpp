@@ -21,6 +21,8 @@ void QtFormView::buildMenu() {
     if (top->items().empty()) {
       // A top-level item without items is a command itself.
       a = menuBar_->addAction(toQt(top->caption()));
+      if (!top->shortcut().empty())
+        a->setShortcut(QKeySequence(toQt(top->shortcut()), QKeySequence::PortableText));
       connectMenuItem(*top, a);
     } else {
       QMenu* menu = menuBar_->addMenu(toQt(top->caption()));

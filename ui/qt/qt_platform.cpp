@@ -1,6 +1,7 @@
 #include "ui/qt/qt_platform.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -97,6 +98,10 @@ std::string QtPlatform::currentFolder() {
 bool QtPlatform::decodePicture(const unsigned char* data, std::size_t size,
                                std::string_view extension, Picture& out, std::string& error) {
   return decodePictureBytes(data, size, extension, out, error);
+}
+
+void QtPlatform::copyText(const std::string& text) {
+  QGuiApplication::clipboard()->setText(toQt(text));
 }
 
 }  // namespace ui

@@ -21,6 +21,7 @@ class QtPlatform : public Platform {
   bool decodePicture(const unsigned char* data, std::size_t size, std::string_view extension,
                      Picture& out, std::string& error) override;
   std::string currentFolder() override;
+  void copyText(const std::string& text) override;
 
  private:
   enum class FileMode { Open, Save };

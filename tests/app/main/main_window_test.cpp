@@ -163,6 +163,8 @@ TEST_F(MainWindowTest, MenuIsLaidOutInOrder) {
       ">SetAsDefault1|Set As Default|",
       ">RemoveAsDefault1|Remove Default|",
       "DecisionCapture1|&Decision Capture|",
+      "Bout1|B&out|Ctrl+B",
+      "PlayOutBout1|Play Out Bout|",
       "Scouters1|&Scouters|",
       ">RoundScout1|&Round Scout|Ctrl+R",
       ">Advisor1|&Advisor|Ctrl+A",
@@ -182,7 +184,7 @@ TEST_F(MainWindowTest, WindowsAreCreatedHiddenInOrderWithTheirFrames) {
   std::vector<std::string> names;
   for (ui::Form* f : prog->app.forms()) names.push_back(f->name());
   EXPECT_EQ(names, (std::vector<std::string>{"frmmain", "frmabout", "frmdecision", "frmround",
-                                             "frmadvisor", "frmkpscout", "frmarchive"}));
+                                             "frmadvisor", "frmkpscout", "frmarchive", "frmbout"}));
   EXPECT_TRUE(m->visible());
   EXPECT_EQ(m->caption(), "Varnel's Pugnet Calculator v1.6.7");
   EXPECT_EQ(prog->app.title, "Varnel's Pugnet Calculator v1.6.7");

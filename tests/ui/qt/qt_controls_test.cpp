@@ -43,6 +43,7 @@ class Recording : public ui::Platform {
     return unexpected();
   }
   std::string currentFolder() override { return "."; }
+  void copyText(const std::string&) override { unexpected(); }
 
  private:
   static bool unexpected() {

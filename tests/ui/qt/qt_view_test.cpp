@@ -227,12 +227,14 @@ TEST_F(QtView, CheckingABoxRunsItsHandlerOnce) {
 TEST_F(QtView, TheMenuBarShowsTheMenusAndHidesTheArchiveItems) {
   QStringList titles;
   for (QAction* a : view("frmmain").menuBar()->actions()) titles << a->text();
-  EXPECT_EQ(titles, QStringList({"&File", "&Background", "&Decision Capture", "&Scouters", "&Rules",
-                                 "About"}));
+  EXPECT_EQ(titles, QStringList({"&File", "&Background", "&Decision Capture", "B&out",
+                                 "Play Out Bout", "&Scouters", "&Rules", "About"}));
   EXPECT_FALSE(view("frmmain").action("NewFighterArchive1")->isVisible());
   EXPECT_FALSE(view("frmmain").action("N4")->isVisible());
   EXPECT_TRUE(view("frmmain").action("Swapfighters1")->isVisible());
   EXPECT_EQ(view("frmmain").action("RoundScout1")->shortcut(), QKeySequence("Ctrl+R"));
+  // A command on the bar itself keeps its shortcut too.
+  EXPECT_EQ(view("frmmain").action("Bout1")->shortcut(), QKeySequence("Ctrl+B"));
   EXPECT_EQ(view("frmmain").client()->size(), QSize(618, 446));
 }
 
