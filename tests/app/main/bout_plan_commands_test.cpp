@@ -2,6 +2,7 @@
 // files and refused saves change nothing, and opening recalculates once.
 #include <sstream>
 
+#include "app/bout/bout_window.h"
 #include "app/main/main_commands.h"
 #include "app/main/recalculation.h"
 #include "app/program_fixture.h"
@@ -35,8 +36,6 @@ class BoutPlans : public ProgramTest {
   // The first entry that differs, or "" when the windows are the same.
   static std::string difference(const Dumps& got, const Dumps& want) {
     for (const auto& [key, state] : want) {
-      // The scorecard follows once BoutLedger::restore rebuilds it.
-      if (key.rfind("frmdecision", 0) == 0) continue;
       const auto it = got.find(key);
       if (it == got.end()) return key + " is missing";
       if (it->second != state) return key + ": " + it->second + "\n  instead of " + state;
@@ -107,14 +106,16 @@ TEST_F(BoutPlans, OpenBringsBackEveryWindowAndTheRounds) {
   struct Case {
     const char* what;
     std::function<void()> play;
+    std::size_t rounds;
   } cases[] = {
       // At start the results are the layout's, not computed; from the first edit on they are.
-      {"one edit, no rounds", [&] { type(m->sideB.speed, "15"); }},
+      {"one edit, no rounds", [&] { type(m->sideB.speed, "15"); }, 0},
       {"amateur bout with the advisor open",
        [&] {
          menu(m->actions.advisor);
          amateurBout();
-       }},
+       },
+       3},
       {"professional rules and a cut off the list",
        [&] {
          menu(m->actions.professionalRules);
@@ -122,12 +123,14 @@ TEST_F(BoutPlans, OpenBringsBackEveryWindowAndTheRounds) {
          menu(m->actions.loadFighterB);
          apply(2);
          click(m->back);
-       }},
+       },
+       1},
       {"endurance set between rounds",
        [&] {
          apply(4);
          type(m->sideA.endurance, "61.25");
-       }},
+       },
+       4},
   };
   for (const Case& c : cases) {
     start({});
@@ -141,6 +144,8 @@ TEST_F(BoutPlans, OpenBringsBackEveryWindowAndTheRounds) {
     open("bout.pugbout");
     EXPECT_EQ(difference(dumps(), before), "") << c.what;
     EXPECT_EQ(rounds(), applied) << c.what;
+    EXPECT_EQ(prog->ledger().rounds().size(), c.rounds) << c.what;
+    EXPECT_EQ(prog->boutWindow().rounds.rows().size(), c.rounds) << c.what;
     // Saving again writes the same file.
     save("again.pugbout");
     EXPECT_EQ(readBytes(path("again.pugbout")), readBytes(path("bout.pugbout"))) << c.what;
