@@ -22,7 +22,9 @@ struct Program::Links : AdvisorInputs, FighterSides, ScoutedFields, Scorecard, B
 
   MainWindow& main() { return program.mainWindow(); }
   DecisionCaptureWindow& card() { return program.decisionCapture(); }
-  MainContext context() { return {program.app, program.session, main(), *program.recalculation_}; }
+  MainContext context() {
+    return {program.app, program.session, main(), *program.recalculation_, *program.ledger_};
+  }
 
   // AdvisorInputs
   Fighter fighter(int side) override { return main().side(side).readFighter(); }
@@ -171,6 +173,8 @@ void Program::connectMenu() {
   a.loadFighterA->onClick = mainSide(loadFighter, 1);
   a.saveFighterB->onClick = mainSide(saveFighter, 2);
   a.loadFighterB->onClick = mainSide(loadFighter, 2);
+  a.saveBout->onClick = main(saveBoutPlan);
+  a.openBout->onClick = main(chooseBoutPlan);
   a.newArchive->onClick = archive([](ArchiveContext& c) { newArchive(c); });
   a.loadArchive->onClick = archive([](ArchiveContext& c) { loadArchive(c); });
   a.addFighterAToArchive->onClick = archive([](ArchiveContext& c) { addFighterToArchive(c, 1); });

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Builds the fuzz targets with clang and runs each for SECONDS (default 20).
-#   fuzz/run.sh [SECONDS] [TARGET...]      TARGET: fighterfile archive settings picture
+#   fuzz/run.sh [SECONDS] [TARGET...]      TARGET: fighterfile archive settings boutplan picture
 # Environment: BUILD_DIR (default build-fuzz beside the sources), JOBS (default 2).
 # Each run starts from the seeds in fuzz/corpus/<target>/ and keeps what it finds in
 # $BUILD_DIR/corpus/<target>/, so later runs go on from there. A crash leaves its input
@@ -9,7 +9,7 @@ set -eu
 
 seconds=${1:-20}
 [ $# -gt 0 ] && shift
-targets=${*:-"fighterfile archive settings picture"}
+targets=${*:-"fighterfile archive settings boutplan picture"}
 
 src=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$src/build-fuzz}

@@ -4,6 +4,7 @@
 
 #include "engine/bout/records.h"
 
+class BoutLedger;
 class MainWindow;
 class Recalculation;
 struct SideControls;
@@ -20,6 +21,7 @@ struct MainContext {
   Session& session;
   MainWindow& window;
   Recalculation& recalculation;
+  BoutLedger& ledger;
 };
 
 // File > Swap Fighters: the stats, cut and build change sides; tactics and endurance stay.
@@ -36,6 +38,16 @@ void loadFighter(MainContext& c, int side);
 void fillFighter(MainContext& c, int side, const Fighter& f);
 // The fighter file named on the command line: args[0] the file, args[1] "1" for side A.
 void loadCommandLineFighter(MainContext& c, const std::vector<std::string>& args);
+
+// File > Save Bout…: both sides' inputs, the rules and the applied rounds into a bout plan.
+// A field the round cannot use stops the save before anything is written.
+void saveBoutPlan(MainContext& c);
+// File > Open Bout…: the open dialog, then openBoutPlan.
+void chooseBoutPlan(MainContext& c);
+// Opens the bout plan `path` (the dialog, Recent Files, a drop): the window and the bout
+// become what the plan holds, with one recalculation. A file that is no readable plan is
+// reported and changes nothing. True when the plan was opened.
+bool openBoutPlan(MainContext& c, const std::string& path);
 
 // The built-in background picture, decoded once.
 void showBuiltInBackground(MainContext& c);

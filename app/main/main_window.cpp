@@ -177,6 +177,9 @@ void MainWindow::buildMenu() {
   item(file, "N1", "-");
   a.saveFighterB = item(file, "Save2", "Save Fighter B");
   a.loadFighterB = item(file, "Load2", "Load Fighter B");
+  item(file, "N6", "-");
+  a.saveBout = item(file, "SaveBout1", "Save Bout…");
+  a.openBout = item(file, "OpenBout1", "Open Bout…");
   ui::MenuItem* archiveSeparator = item(file, "N4", "-");
   a.newArchive = item(file, "NewFighterArchive1", "New Fighter Archive");
   a.loadArchive = item(file, "LoadFighterArchive1", "Load Fighter Archive");

@@ -46,6 +46,7 @@ class MainWindow : public ui::Form {
   // The menu items by role; the program connects them to their commands.
   struct Actions {
     ui::MenuItem *saveFighterA, *loadFighterA, *saveFighterB, *loadFighterB;
+    ui::MenuItem *saveBout, *openBout;
     ui::MenuItem *newArchive, *loadArchive, *addFighterAToArchive, *addFighterBToArchive;
     ui::MenuItem *swapFighters, *analyseFighterA, *analyseFighterB, *transparency;
     ui::MenuItem *loadBackground, *setDefaultBackground, *removeDefaultBackground;

@@ -34,6 +34,7 @@ bool Recalculation::clampField(ui::Edit& field) {
 }
 
 void Recalculation::onInputChanged() {
+  if (held_ > 0) return;
   for (SideControls* s : {&window_.sideA, &window_.sideB})
     for (ui::Edit* e : s->rangeOrder())
       if (!clampField(*e)) return;

@@ -26,6 +26,19 @@ class Recalculation {
 
   void addListener(RoundListener& listener) { listeners_.push_back(&listener); }
 
+  // While a Hold lives, input changes set off nothing: a command that sets many fields at
+  // once holds the recalculation and runs onInputChanged once they are all set.
+  class Hold {
+   public:
+    explicit Hold(Recalculation& r) : recalculation_(r) { ++recalculation_.held_; }
+    ~Hold() { --recalculation_.held_; }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+   private:
+    Recalculation& recalculation_;
+  };
+
   // The change handler: corrects out-of-range values (each correction runs this again,
   // nested), stops silently at a text that is no number, else recalculates.
   void onInputChanged();
@@ -40,4 +53,5 @@ class Recalculation {
 
   MainWindow& window_;
   std::vector<RoundListener*> listeners_;
+  int held_ = 0;  // live Holds
 };

@@ -1,0 +1,149 @@
+// File > Save Bout… and Open Bout…: the bout plan file.
+#include <string>
+
+#include "app/common/save_name.h"
+#include "app/common/session.h"
+#include "app/main/bout_ledger.h"
+#include "app/main/main_commands.h"
+#include "app/main/main_window.h"
+#include "app/main/recalculation.h"
+#include "base/numbers.h"
+#include "engine/files/atomic_write.h"
+#include "engine/files/bout_plan_file.h"
+
+namespace {
+
+// The edits of a side with the plan's member that keeps each one's text.
+constexpr std::pair<ui::Edit SideControls::*, std::string BoutPlanSide::*> kSideTexts[] = {
+    {&SideControls::strength, &BoutPlanSide::strength},
+    {&SideControls::speed, &BoutPlanSide::speed},
+    {&SideControls::chin, &BoutPlanSide::chin},
+    {&SideControls::knockoutPower, &BoutPlanSide::knockoutPower},
+    {&SideControls::agility, &BoutPlanSide::agility},
+    {&SideControls::conditioning, &BoutPlanSide::conditioning},
+    {&SideControls::height, &BoutPlanSide::height},
+    {&SideControls::rating, &BoutPlanSide::rating},
+    {&SideControls::status, &BoutPlanSide::status},
+    {&SideControls::aggression, &BoutPlanSide::aggression},
+    {&SideControls::power, &BoutPlanSide::power},
+    {&SideControls::defense, &BoutPlanSide::defense},
+    {&SideControls::endurance, &BoutPlanSide::endurance},
+};
+
+constexpr std::pair<ui::ComboBox SideControls::*, int BoutPlanSide::*> kSideLists[] = {
+    {&SideControls::cut, &BoutPlanSide::cut},
+    {&SideControls::build, &BoutPlanSide::build},
+    {&SideControls::style, &BoutPlanSide::style},
+    {&SideControls::target, &BoutPlanSide::target},
+};
+
+ui::MenuItem* rulesItem(const MainWindow& w, Rules rules) {
+  switch (rules) {
+    case Rules::Professional:
+      return w.actions.professionalRules;
+    case Rules::Amateur:
+      return w.actions.amateurRules;
+    case Rules::BareKnuckles:
+      return w.actions.bareKnucklesRules;
+    case Rules::EKO:
+      return w.actions.ekoRules;
+    case Rules::Standard:
+      break;
+  }
+  return w.actions.standardRules;
+}
+
+BoutPlan planOfWindow(const MainContext& c) {
+  const MainWindow& w = c.window;
+  BoutPlan plan;
+  for (int side = 1; side <= 2; ++side) {
+    const SideControls& s = w.side(side);
+    BoutPlanSide& p = plan.sides[static_cast<std::size_t>(side - 1)];
+    for (auto [edit, text] : kSideTexts) p.*text = (s.*edit).text();
+    for (auto [list, index] : kSideLists) p.*index = (s.*list).itemIndex();
+    p.enduranceHint = s.endurance.hint();
+    p.cheat = s.cheat.checked();
+    p.damage = s.damage.text();
+    p.damageHint = s.damage.hint();
+  }
+  plan.rules = w.rules();
+  plan.weightAdvantage = w.weightAdvantage.checked();
+  plan.rounds = c.ledger.rounds();
+  return plan;
+}
+
+// Puts a checked plan into the window and the bout. Nothing here can refuse: the plan was
+// read whole and checked before the first field changes.
+void restorePlan(MainContext& c, const BoutPlan& plan) {
+  MainWindow& w = c.window;
+  {
+    const Recalculation::Hold hold(c.recalculation);
+    ui::MenuItem* rules = rulesItem(w, plan.rules);
+    for (ui::MenuItem* m : w.rulesItems()) m->setChecked(m == rules);
+    // Professional rules fix cut and rating; the plan holds their values.
+    const bool professional = plan.rules == Rules::Professional;
+    w.weightAdvantage.setChecked(plan.weightAdvantage);
+    c.ledger.restore(plan.rounds);
+    for (int side = 1; side <= 2; ++side) {
+      SideControls& s = w.side(side);
+      const BoutPlanSide& p = plan.sides[static_cast<std::size_t>(side - 1)];
+      s.cut.setEnabled(!professional);
+      s.rating.setEnabled(!professional);
+      for (auto [edit, text] : kSideTexts) (s.*edit).setText(p.*text);
+      for (auto [list, index] : kSideLists) (s.*list).setItemIndex(p.*index);
+      s.cheat.setChecked(p.cheat);
+      s.damage.setHint(p.damageHint);
+      s.damage.setText(p.damage);
+    }
+  }
+  c.recalculation.onInputChanged();
+  // The recalculation writes the endurance in points from the percentage; after Apply the
+  // field holds the round's own figure instead.
+  for (int side = 1; side <= 2; ++side)
+    w.side(side).endurance.setHint(plan.sides[static_cast<std::size_t>(side - 1)].enduranceHint);
+}
+
+}  // namespace
+
+void saveBoutPlan(MainContext& c) {
+  std::string name;
+  if (!chooseSaveName(c.app.platform(), c.session.lastFolder, "Save Bout", kBoutPlanFilter,
+                      kBoutPlanExtension, name))
+    return;
+  // A field that is no number stops the save as it stops Save Fighter.
+  for (int side = 1; side <= 2; ++side) {
+    const SideControls& s = c.window.side(side);
+    s.readFighter();
+    s.readTactics();
+    parseDouble(s.endurance.text());
+  }
+  const BoutPlan plan = planOfWindow(c);
+  // What cannot be opened is not written: a spent endurance leaves results the plan could
+  // not bring back.
+  const std::string text = encodeBoutPlan(plan);
+  BoutPlan check;
+  if (std::string reason = decodeBoutPlan(text, check); !reason.empty()) {
+    c.app.showMessage("The bout cannot be saved: " + reason + ".");
+    return;
+  }
+  if (std::string error = writeFileAtomic(name, text); !error.empty()) c.app.showMessage(error);
+}
+
+void chooseBoutPlan(MainContext& c) {
+  const auto options =
+      ui::FileDialogOptions::forOpen("Open Bout", kBoutPlanFilter, c.session.lastFolder);
+  std::string name;
+  if (!c.app.platform().openDialog(options, name)) return;
+  c.session.lastFolder = folderOf(name);
+  openBoutPlan(c, name);
+}
+
+bool openBoutPlan(MainContext& c, const std::string& path) {
+  BoutPlan plan;
+  if (std::string error = readBoutPlanFile(path, plan); !error.empty()) {
+    c.app.showMessage(error);
+    return false;
+  }
+  restorePlan(c, plan);
+  return true;
+}
