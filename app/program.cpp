@@ -237,8 +237,8 @@ void Program::openRecentFile(std::size_t index) {
 }
 
 void Program::openBoutPlanFile(const std::string& path) {
-  if (openBoutPlan)
-    openBoutPlan(path);
+  if (boutPlanOpener)
+    boutPlanOpener(path);
   else
     app.showMessage("Bout plans cannot be opened.");
 }

@@ -50,7 +50,7 @@ class Program {
   // Opens a bout plan file as Open Bout does after its dialog; Recent Files and a file dropped
   // onto the main window call it. Whoever opens or saves a bout plan adds it to
   // session.recentFiles (RecentKind::BoutPlan).
-  std::function<void(const std::string& path)> openBoutPlan;
+  std::function<void(const std::string& path)> boutPlanOpener;
 
  private:
   struct Links;  // the adapters between windows

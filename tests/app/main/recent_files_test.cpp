@@ -17,7 +17,7 @@ class RecentFilesTest : public ProgramTest {
 
   // Stands in for Open Bout, which another window provides.
   void fakeBoutPlans() {
-    prog->openBoutPlan = [this](const std::string& path) { openedPlans.push_back(path); };
+    prog->boutPlanOpener = [this](const std::string& path) { openedPlans.push_back(path); };
   }
   std::vector<std::string> captions() {
     std::vector<std::string> out;
