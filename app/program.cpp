@@ -14,6 +14,7 @@
 #include "app/main/recalculation.h"
 #include "app/round_scouter/round_scouter_window.h"
 #include "base/numbers.h"
+#include "engine/files/atomic_write.h"
 
 // Each window declares what it needs from the others; these adapters give it to them.
 struct Program::Links : AdvisorInputs, FighterSides, ScoutedFields, Scorecard, BoutListener {
@@ -111,6 +112,14 @@ void Program::start() {
 
   MainContext c = links_->context();
   session.startFolder = app.platform().currentFolder();
+  session.recentFiles.onChange = [this] {
+    std::vector<std::string> captions;
+    const auto& entries = session.recentFiles.entries();
+    for (std::size_t i = 0; i < entries.size(); ++i)
+      captions.push_back(recentCaption(i, entries[i]));
+    mainWindow_->showRecentFiles(captions);
+  };
+  session.recentFiles.load(session.startFolder);
   session.backgroundPath.clear();
   showBuiltInBackground(c);
   loadDefaultBackground(c);
@@ -132,6 +141,9 @@ void Program::start() {
   decisionCapture_->onShowBout = [this] { boutWindow_->show(); };
   ledger_->setListener(links_.get());
   connectMenu();
+  mainWindow_->onDropFile = [this](const std::string& path, int x, int) {
+    dropOnMainWindow(path, x);
+  };
 
   mainWindow_->show();
   // The load's recalculation writes into the tool windows, so it waits until they exist.
@@ -156,15 +168,9 @@ void Program::connectMenu() {
       command(c, side);
     };
   };
-  auto archive = [this, &a](auto command) {
-    return [this, command, &a] {
-      ArchiveContext c{app,
-                       session,
-                       *archive_,
-                       *archiveWindow_,
-                       *links_,
-                       *a.addFighterAToArchive,
-                       *a.addFighterBToArchive};
+  auto archive = [this](auto command) {
+    return [this, command] {
+      ArchiveContext c = archiveContext();
       command(c);
     };
   };
@@ -208,4 +214,67 @@ void Program::connectMenu() {
       selectRules(c, *item);
     };
   a.about->onClick = [this] { about_->show(); };
+  mainWindow_->onRecentFile = [this](std::size_t index) { openRecentFile(index); };
+}
+
+ArchiveContext Program::archiveContext() {
+  MainWindow::Actions& a = mainWindow_->actions;
+  return {app,
+          session,
+          *archive_,
+          *archiveWindow_,
+          *links_,
+          *a.addFighterAToArchive,
+          *a.addFighterBToArchive};
+}
+
+void Program::openRecentFile(std::size_t index) {
+  RecentFiles& recent = session.recentFiles;
+  if (index >= recent.entries().size()) return;
+  const RecentEntry entry = recent.entries()[index];
+  if (!nameIsTaken(entry.path)) {
+    recent.remove(index);
+    app.showMessage("\"" + fileNameOf(entry.path) +
+                    "\" no longer exists and has been removed from Recent Files.");
+    return;
+  }
+  MainContext c = links_->context();
+  switch (entry.kind) {
+    case RecentKind::Fighter:
+      loadFighterFile(c, entry.side, entry.path);
+      break;
+    case RecentKind::Archive: {
+      ArchiveContext ac = archiveContext();
+      loadArchiveFile(ac, entry.path);
+      break;
+    }
+    case RecentKind::BoutPlan:
+      openBoutPlanFile(entry.path);
+      break;
+  }
+}
+
+void Program::openBoutPlanFile(const std::string& path) {
+  if (boutPlanOpener)
+    boutPlanOpener(path);
+  else
+    app.showMessage("Bout plans cannot be opened.");
+}
+
+void Program::dropOnMainWindow(const std::string& path, int x) {
+  MainContext c = links_->context();
+  switch (dropActionFor(path, x)) {
+    case DropAction::FighterA:
+      loadFighterFile(c, 1, path);
+      break;
+    case DropAction::FighterB:
+      loadFighterFile(c, 2, path);
+      break;
+    case DropAction::BoutPlan:
+      openBoutPlanFile(path);
+      break;
+    case DropAction::Background:
+      dropBackground(c, path);
+      break;
+  }
 }

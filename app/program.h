@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@ class BoutWindow;
 class Recalculation;
 class BoutLedger;
 class FighterArchive;
+struct ArchiveContext;
 
 // The running program and its composition root: the one place that sees every window and
 // connects them. The GUI and the headless driver start it the same way.
@@ -46,10 +49,19 @@ class Program {
   BoutLedger& ledger() { return *ledger_; }
   Recalculation& recalculation() { return *recalculation_; }
 
+  // Opens a bout plan file as Open Bout does after its dialog; Recent Files and a file dropped
+  // onto the main window call it. Whoever opens or saves a bout plan adds it to
+  // session.recentFiles (RecentKind::BoutPlan).
+  std::function<void(const std::string& path)> boutPlanOpener;
+
  private:
   struct Links;  // the adapters between windows
 
   void connectMenu();
+  ArchiveContext archiveContext();
+  void openRecentFile(std::size_t index);
+  void openBoutPlanFile(const std::string& path);
+  void dropOnMainWindow(const std::string& path, int x);
 
   std::vector<std::string> args_;  // the command line, without the program name
   std::unique_ptr<FighterArchive> archive_;

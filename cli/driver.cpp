@@ -230,8 +230,18 @@ bool ScriptDriver::runLine(const std::string& raw) {
     ui::MenuItem* m = program_.app.mainForm()->findMenuItem(t[1]);
     if (!m || m->isSeparator()) throw ScriptError{"unknown menu item '" + t[1] + "'"};
     if (!m->enabled()) throw ScriptError{"menu item " + t[1] + " is disabled"};
-    if (!m->onClick && !m->items().empty()) throw ScriptError{t[1] + " is a menu, not a command"};
+    if (!m->onClick && m->isMenu()) throw ScriptError{t[1] + " is a menu, not a command"};
     app.guard([&] { m->userClick(); });
+  } else if (cmd == "drop") {
+    need(4);
+    ui::Form& f = form(t[1]);
+    int32_t x = 0, y = 0;
+    if (!tryParseInt(t[3], x) || !tryParseInt(t[4], y))
+      throw ScriptError{"bad position '" + t[3] + " " + t[4] + "'"};
+    if (!f.visible() || !f.acceptsDrops()) throw ScriptError{t[1] + " takes no dropped files"};
+    if (x < 0 || y < 0 || x >= f.clientWidth || y >= f.clientHeight)
+      throw ScriptError{"position " + t[3] + " " + t[4] + " is outside " + t[1]};
+    app.guard([&] { f.userDropFile(t[2], x, y); });
   } else if (cmd == "close") {
     need(1);
     ui::Form& f = form(t[1]);

@@ -1,6 +1,7 @@
 // The calculator's window program: the program's forms shown through Qt.
 #include <QApplication>
 #include <QIcon>
+#include <QSettings>
 #include <QTimer>
 #include <cstdio>
 #include <exception>
@@ -11,6 +12,7 @@
 #include "app/command_line.h"
 #include "app/program.h"
 #include "ui/qt/qt_platform.h"
+#include "ui/qt/qt_positions.h"
 #include "ui/qt/qt_views.h"
 
 int main(int argc, char* argv[]) {
@@ -18,6 +20,9 @@ int main(int argc, char* argv[]) {
       status >= 0)
     return status;
   QApplication qapp(argc, argv);
+  // Where QSettings keeps the user's window positions.
+  QApplication::setOrganizationName(QStringLiteral("Pugnet"));
+  QApplication::setApplicationName(QStringLiteral("pugnet-calculator"));
   QApplication::setStyle(QStringLiteral("Fusion"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/pugnet-calculator.png")));
   // Only closing the main window ends the program; tool windows just hide.
@@ -34,7 +39,9 @@ int main(int argc, char* argv[]) {
     platform.showMessage(kApplicationTitle, e.what());
     return 1;
   }
-  ui::QtViews views(program.app);
+  QSettings settings;
+  ui::WindowPositions positions(settings);
+  ui::QtViews views(program.app, &positions);
   if (program.app.terminated()) return 0;
 
   // PUG_SHOW=frmround,About1 opens forms or runs menu commands; PUG_GRAB=FOLDER then saves a

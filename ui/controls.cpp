@@ -305,7 +305,14 @@ MenuItem::MenuItem(Form* owner, MenuItem* parent, std::string name, std::string 
 MenuItem& MenuItem::add(std::string name, std::string caption, std::string shortcut) {
   items_.push_back(std::make_unique<MenuItem>(owner_, this, std::move(name), std::move(caption),
                                               std::move(shortcut)));
+  owner_->notifyMenuItems(*this);
   return *items_.back();
+}
+
+void MenuItem::removeItems() {
+  if (items_.empty()) return;
+  items_.clear();
+  owner_->notifyMenuItems(*this);
 }
 
 void MenuItem::changed() { owner_->notifyMenu(*this); }
@@ -327,7 +334,11 @@ void MenuItem::setVisible(bool v) {
 }
 
 void MenuItem::userClick() {
-  if (enabled_ && onClick) onClick();
+  if (!enabled_ || !onClick) return;
+  // The handler may remove this item (a recent-file entry that no longer exists), so it runs
+  // from a copy and nothing of the item is touched afterwards.
+  const Handler handler = onClick;
+  handler();
 }
 
 }  // namespace ui

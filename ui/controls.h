@@ -280,7 +280,8 @@ class Chart : public Control {
   std::vector<ChartSeries> series_;
 };
 
-// A main-menu item; a caption "-" makes a separator. items with children are menus.
+// A main-menu item; a caption "-" makes a separator. Items with children, or marked as a
+// submenu, are menus.
 class MenuItem {
  public:
   MenuItem(Form* owner, MenuItem* parent, std::string name, std::string caption,
@@ -292,6 +293,11 @@ class MenuItem {
   MenuItem* parent() const { return parent_; }
   const std::vector<std::unique_ptr<MenuItem>>& items() const { return items_; }
   MenuItem& add(std::string name, std::string caption, std::string shortcut = "");
+  // Removes every child. A view rebuilds the menu; a child may be removed from inside its own
+  // click handler.
+  void removeItems();
+  bool submenu = false;  // a menu even while it has no items (a list filled at run time)
+  bool isMenu() const { return submenu || !items_.empty(); }
 
   bool checked() const { return checked_; }
   void setChecked(bool c);

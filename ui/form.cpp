@@ -57,6 +57,10 @@ void Form::setAlphaBlendValue(int v) {
   notifyForm();
 }
 
+void Form::userDropFile(const std::string& path, int x, int y) {
+  if (onDropFile) onDropFile(path, x, y);
+}
+
 Control* Form::findControl(const std::string& name) const {
   for (Control* c : controls_)
     if (c->name() == name) return c;
@@ -92,6 +96,9 @@ void Form::notifyControl(Control& c) {
 }
 void Form::notifyMenu(MenuItem& m) {
   if (view_) view_->menuChanged(m);
+}
+void Form::notifyMenuItems(MenuItem& m) {
+  if (view_) view_->menuItemsChanged(m);
 }
 void Form::notifyForm() {
   if (view_) view_->formChanged(*this);

@@ -20,6 +20,8 @@ class FormView {
   virtual void formChanged(Form& form) = 0;  // caption, visibility, opacity, focus
   virtual void controlChanged(Control& control) = 0;
   virtual void menuChanged(MenuItem& item) = 0;
+  // `menu`'s children were added or removed after the view was built.
+  virtual void menuItemsChanged(MenuItem& /*menu*/) {}
 };
 
 enum class BorderStyle { Single, Dialog };
@@ -76,6 +78,12 @@ class Form {
   MenuItem* findMenuItem(const std::string& name) const;
   Button* defaultButton() const;
 
+  // A file dropped onto the window at (x, y) in client coordinates. Forms without a handler
+  // take no drops.
+  std::function<void(const std::string& path, int x, int y)> onDropFile;
+  bool acceptsDrops() const { return static_cast<bool>(onDropFile); }
+  void userDropFile(const std::string& path, int x, int y);
+
   void setView(FormView* v) { view_ = v; }
   FormView* view() const { return view_; }
 
@@ -83,6 +91,7 @@ class Form {
   void registerControl(Control* c) { controls_.push_back(c); }
   void notifyControl(Control& c);
   void notifyMenu(MenuItem& m);
+  void notifyMenuItems(MenuItem& m);
 
  private:
   void notifyForm();

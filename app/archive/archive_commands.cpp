@@ -43,6 +43,7 @@ void newArchive(ArchiveContext& c) {
     return;
   }
   archiveOpened(c, name, {});
+  c.session.recentFiles.add(RecentKind::Archive, 0, name);
 }
 
 void loadArchive(ArchiveContext& c) {
@@ -51,6 +52,10 @@ void loadArchive(ArchiveContext& c) {
   std::string name;
   if (!c.app.platform().openDialog(options, name)) return;
   c.session.lastFolder = folderOf(name);
+  loadArchiveFile(c, name);
+}
+
+void loadArchiveFile(ArchiveContext& c, const std::string& name) {
   closeArchive(c);
   // Compared with case: ".FTA" is refused too.
   if (extensionOf(name) != kArchiveExtension) {
@@ -69,6 +74,7 @@ void loadArchive(ArchiveContext& c) {
     return;
   }
   archiveOpened(c, name, decodeArchive(bytes.data(), bytes.size()));
+  c.session.recentFiles.add(RecentKind::Archive, 0, name);
 }
 
 void addFighterToArchive(ArchiveContext& c, int side) {

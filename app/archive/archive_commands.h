@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 class ArchiveWindow;
 class FighterArchive;
@@ -23,5 +24,7 @@ struct ArchiveContext {
 
 void newArchive(ArchiveContext& c);
 void loadArchive(ArchiveContext& c);
+// Load Fighter Archive's part after the dialog (Recent Files).
+void loadArchiveFile(ArchiveContext& c, const std::string& name);
 // Asks for a name and appends the side's fighter (1 A, 2 B) to the open archive.
 void addFighterToArchive(ArchiveContext& c, int side);

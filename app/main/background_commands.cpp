@@ -70,6 +70,18 @@ void chooseBackground(MainContext& c) {
   showPictureFile(c, name);
 }
 
+void dropBackground(MainContext& c, const std::string& path) {
+  // Unlike Load, a file that is no picture is not named: dropping is no choice of a picture.
+  auto picture = std::make_shared<ui::Picture>();
+  std::string error;
+  if (!c.app.platform().loadPicture(path, *picture, error)) {
+    c.app.showMessage(error);
+    return;
+  }
+  c.session.backgroundPath = path;
+  c.window.background.setPicture(std::move(picture));
+}
+
 void setDefaultBackground(MainContext& c) {
   if (!c.session.backgroundPath.empty()) writeDefault(c, c.session.backgroundPath);
 }

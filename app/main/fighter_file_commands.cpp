@@ -27,7 +27,11 @@ void saveFighter(MainContext& c, int side) {
   const auto bytes = encodeFighter(f);
   const std::string error = writeFileAtomic(
       name, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-  if (!error.empty()) c.app.showMessage(error);
+  if (!error.empty()) {
+    c.app.showMessage(error);
+    return;
+  }
+  c.session.recentFiles.add(RecentKind::Fighter, side, name);
 }
 
 void loadFighter(MainContext& c, int side) {
@@ -36,7 +40,10 @@ void loadFighter(MainContext& c, int side) {
   std::string name;
   if (!c.app.platform().openDialog(options, name)) return;
   c.session.lastFolder = folderOf(name);
+  loadFighterFile(c, side, name);
+}
 
+void loadFighterFile(MainContext& c, int side, const std::string& name) {
   std::uint64_t size = 0;
   if (std::string error = fileSize(name, size); !error.empty()) {
     c.app.showMessage(error);
@@ -57,6 +64,7 @@ void loadFighter(MainContext& c, int side) {
   // The size was checked above, so the bytes hold one of the two forms.
   const Fighter f = *decodeFighterFile(bytes.data(), bytes.size());
   fillFighter(c, side, f);
+  c.session.recentFiles.add(RecentKind::Fighter, side, name);
   if (kind == FighterFileForm::Old) {
     // The upgrade comes after the fill: a fighter that cannot be shown is never rewritten.
     const auto now = encodeFighter(f);
@@ -95,4 +103,5 @@ void loadCommandLineFighter(MainContext& c, const std::vector<std::string>& args
     return;
   }
   fillFighter(c, side, decodeFighter(bytes.data()));
+  c.session.recentFiles.add(RecentKind::Fighter, side, args[0]);
 }

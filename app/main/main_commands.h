@@ -34,6 +34,8 @@ void toggleTransparency(MainContext& c, const std::vector<ui::Form*>& others);
 // File > Save/Load Fighter A/B (side 1 or 2).
 void saveFighter(MainContext& c, int side);
 void loadFighter(MainContext& c, int side);
+// Load Fighter's part after the dialog: the file `name` into side 1 or 2 (Recent Files, a drop).
+void loadFighterFile(MainContext& c, int side, const std::string& name);
 // Puts a fighter into one side's fields, then recalculates.
 void fillFighter(MainContext& c, int side, const Fighter& f);
 // The fighter file named on the command line: args[0] the file, args[1] "1" for side A.
@@ -57,6 +59,14 @@ void loadDefaultBackground(MainContext& c);
 void chooseBackground(MainContext& c);
 void setDefaultBackground(MainContext& c);
 void removeDefaultBackground(MainContext& c);
+// A picture file dropped onto the window: shown, and named for Set As Default, when it loads.
+void dropBackground(MainContext& c, const std::string& path);
+
+// What a file dropped onto the main window at client x does, by its extension (case ignored):
+// a fighter file loads into the side whose half it falls on, a bout plan opens, anything else
+// is tried as a background picture.
+enum class DropAction { FighterA, FighterB, BoutPlan, Background };
+DropAction dropActionFor(const std::string& path, int x);
 
 // File > Analyse Fighter A/B: the side's record as the fields hold it (no range step) and
 // the AP loss the last recalculation showed, analysed in the message box.

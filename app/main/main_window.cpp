@@ -1,5 +1,6 @@
 #include "app/main/main_window.h"
 
+#include <string>
 #include <vector>
 
 #include "app/common/app_title.h"
@@ -192,6 +193,10 @@ void MainWindow::buildMenu() {
   a.analyseFighterB = item(file, "Analysefighter21", "Analyse Fighter B");
   item(file, "N5", "-");
   a.transparency = item(file, "Transparency1", "Transparency");
+  item(file, "N6", "-");
+  a.recentFiles = item(file, "RecentFiles1", "Recent Files");
+  a.recentFiles->submenu = true;
+  a.recentFiles->setEnabled(false);
   // The archive commands stay out of the menu; the driver can still run them.
   for (ui::MenuItem* m : {archiveSeparator, a.newArchive, a.loadArchive, a.addFighterAToArchive,
                           a.addFighterBToArchive})
@@ -223,6 +228,18 @@ void MainWindow::buildMenu() {
   a.standardRules->setChecked(true);
 
   a.about = &addMenu("About1", "About");
+}
+
+void MainWindow::showRecentFiles(const std::vector<std::string>& captions) {
+  ui::MenuItem& menu = *actions.recentFiles;
+  menu.removeItems();
+  for (std::size_t i = 0; i < captions.size(); ++i) {
+    ui::MenuItem& entry = menu.add("Recent" + std::to_string(i + 1), captions[i]);
+    entry.onClick = [this, i] {
+      if (onRecentFile) onRecentFile(i);
+    };
+  }
+  menu.setEnabled(!captions.empty());
 }
 
 std::array<ui::MenuItem*, 5> MainWindow::rulesItems() const {

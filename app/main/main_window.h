@@ -1,6 +1,9 @@
 #pragma once
 #include <array>
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/bout/records.h"
 #include "ui/form.h"
@@ -29,6 +32,10 @@ struct SideControls {
   Tactics readTactics() const;
 };
 
+// Side A's controls end left of this client x, side B's begin right of it; the results
+// columns beyond count as side B's half too.
+inline constexpr int kSideBoundary = 220;
+
 // The main window: both fighters' fields, the round's results and the menu. What happens on
 // an edit lives in Recalculation, the bout in BoutLedger, the menu commands beside them.
 class MainWindow : public ui::Form {
@@ -54,7 +61,13 @@ class MainWindow : public ui::Form {
     ui::MenuItem *roundScouter, *advisor, *kpScouter;
     ui::MenuItem *standardRules, *professionalRules, *amateurRules, *bareKnucklesRules, *ekoRules;
     ui::MenuItem *about;
+    ui::MenuItem *recentFiles;  // a submenu: one item per entry
   } actions{};
+
+  // Fills File > Recent Files with one item per caption (Recent1, Recent2...); an empty list
+  // disables it. A click calls onRecentFile with the entry's index, from 0.
+  void showRecentFiles(const std::vector<std::string> &captions);
+  std::function<void(std::size_t index)> onRecentFile;
 
   SideControls &side(int s) { return s == 1 ? sideA : sideB; }
   const SideControls &side(int s) const { return s == 1 ? sideA : sideB; }

@@ -1,6 +1,9 @@
+#include <cctype>
+
 #include "app/main/main_commands.h"
 #include "app/main/main_window.h"
 #include "app/main/recalculation.h"
+#include "engine/files/atomic_write.h"
 
 namespace {
 
@@ -61,4 +64,12 @@ void toggleTransparency(MainContext& c, const std::vector<ui::Form*>& others) {
   item.setChecked(!item.checked());
   c.window.setAlphaBlend(item.checked());
   for (ui::Form* f : others) f->setAlphaBlend(item.checked());
+}
+
+DropAction dropActionFor(const std::string& path, int x) {
+  std::string ext = extensionOf(path);
+  for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  if (ext == ".ftr") return x < kSideBoundary ? DropAction::FighterA : DropAction::FighterB;
+  if (ext == ".pugbout") return DropAction::BoutPlan;
+  return DropAction::Background;
 }

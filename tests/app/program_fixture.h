@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "app/main/bout_ledger.h"
 #include "app/main/main_window.h"
 #include "app/program.h"
+#include "engine/files/recent_files.h"
 #include "support/test_folder.h"
 #include "ui/headless/headless_platform.h"
 
@@ -49,6 +51,12 @@ class ProgramTest : public ::testing::Test {
   }
 
   std::string path(const std::string& name) const { return dir / name; }
+  // The folder's entries but recent.dat, the list of recent files every open and save updates.
+  std::set<std::string> fileNames() const {
+    std::set<std::string> names = dir.names();
+    names.erase(kRecentFilesName);
+    return names;
+  }
 
   // User actions, entering through the guard as the views do.
   void act(const std::function<void()>& action) { prog->app.guard(action); }

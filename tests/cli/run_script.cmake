@@ -3,7 +3,8 @@ get_filename_component(dir ${SCRIPT} DIRECTORY)
 get_filename_component(stem ${SCRIPT} NAME_WE)
 file(REMOVE_RECURSE ${WORKDIR})
 file(MAKE_DIRECTORY ${WORKDIR})
-# Files the script opens (damaged or hand-written ones) come from <stem>.files/ beside it.
+# Files a script starts with (damaged or hand-written ones, a list kept from an earlier run, a
+# picture) are copied in from <stem>.files/ beside it.
 if(EXISTS ${dir}/${stem}.files)
   file(COPY ${dir}/${stem}.files/ DESTINATION ${WORKDIR})
 endif()

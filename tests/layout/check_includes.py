@@ -45,7 +45,8 @@ ALLOWED = {
     "tests/ui/qt": ["base", "engine", "ui", "platform", "app", "tests/ui/qt", "tests/app",
                     "tests/support"],
 }
-QT_ALLOWED = ("ui/qt", "platform", "gui", "tests/ui/qt", "tests/platform", "tests/support", "fuzz")
+QT_ALLOWED = ("ui/qt", "platform", "gui", "tests/ui/qt", "tests/platform", "tests/support", "fuzz",
+              "bench/qt_keystroke_bench.cpp")
 SOURCE = re.compile(r"\.(cpp|h)$")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 

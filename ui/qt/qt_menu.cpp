@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalBlocker>
+#include <iterator>
 
 #include "ui/qt/qt_text.h"
 #include "ui/qt/qt_view.h"
@@ -18,7 +19,7 @@ void QtFormView::buildMenu() {
   window_->layout()->setMenuBar(menuBar_);
   for (const auto& top : form_.menu()) {
     QAction* a = nullptr;
-    if (top->items().empty()) {
+    if (!top->isMenu()) {
       // A top-level item without items is a command itself.
       a = menuBar_->addAction(toQt(top->caption()));
       if (!top->shortcut().empty())
@@ -39,7 +40,7 @@ void QtFormView::addMenuItems(QMenu* menu, MenuItem& parent) {
     QAction* a = nullptr;
     if (item->isSeparator()) {
       a = menu->addSeparator();
-    } else if (!item->items().empty()) {
+    } else if (item->isMenu()) {
       QMenu* sub = menu->addMenu(toQt(item->caption()));
       addMenuItems(sub, *item);
       a = sub->menuAction();
@@ -55,15 +56,36 @@ void QtFormView::addMenuItems(QMenu* menu, MenuItem& parent) {
 }
 
 void QtFormView::connectMenuItem(MenuItem& item, QAction* a) {
-  QObject::connect(a, &QAction::triggered, a, [this, &item] {
-    userAction([&item] { item.userClick(); });
+  QObject::connect(a, &QAction::triggered, a, [this, key = &item, a] {
+    userAction([key] { key->userClick(); });
+    // The click may have removed the item (a menu rebuilt from inside it): only an item still
+    // shown through this action is synchronised.
+    auto it = actions_.find(key);
+    if (it == actions_.end() || it->second != a) return;
     // A checkable action toggles itself; the item's own check mark is what shows.
-    syncMenuItem(item);
+    syncMenuItem(*key);
   });
 }
 
 void QtFormView::menuChanged(MenuItem& item) {
   if (!closing_) syncMenuItem(item);
+}
+
+void QtFormView::menuItemsChanged(MenuItem& item) {
+  if (closing_) return;
+  QAction* a = action(item);
+  if (!a || !a->menu()) return;
+  QMenu* menu = a->menu();
+  const QList<QAction*> old = menu->actions();
+  for (auto it = actions_.begin(); it != actions_.end();)
+    it = old.contains(it->second) ? actions_.erase(it) : std::next(it);
+  // Deleted later: one of them may be the action whose trigger is running now.
+  for (QAction* gone : old) {
+    menu->removeAction(gone);
+    gone->deleteLater();
+  }
+  addMenuItems(menu, item);
+  syncMenuItem(item);
 }
 
 void QtFormView::syncMenuItem(MenuItem& item) {
@@ -72,7 +94,7 @@ void QtFormView::syncMenuItem(MenuItem& item) {
   const QSignalBlocker block(a);
   a->setVisible(item.visible());
   a->setEnabled(item.enabled());
-  if (!item.isSeparator() && item.items().empty()) {
+  if (!item.isSeparator() && !item.isMenu()) {
     // Only a checked item shows a check mark, so only a checked item is checkable.
     a->setCheckable(item.checked());
     a->setChecked(item.checked());

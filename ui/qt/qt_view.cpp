@@ -8,8 +8,10 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/qt/qt_guard.h"
+#include "ui/qt/qt_positions.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/qt_window.h"
 
@@ -29,16 +31,19 @@ Qt::WindowFlags flagsOf(const Form& f) {
 
 }  // namespace
 
-QtFormView::QtFormView(Form& form) : form_(form), window_(std::make_unique<FormWindow>()) {
+QtFormView::QtFormView(Form& form, WindowPositions* positions)
+    : form_(form), positions_(positions), window_(std::make_unique<FormWindow>()) {
   buildWindow();
   buildMenu();
   buildControls();
   applyTabOrder();
+  for (QWidget* child : client_->findChildren<QWidget*>()) window_->takeFileDrops(child);
   form_.setView(this);
   syncForm();
 }
 
 QtFormView::~QtFormView() {
+  rememberPosition();
   closing_ = true;
   if (form_.view() == this) form_.setView(nullptr);
   window_.reset();
@@ -90,6 +95,24 @@ void QtFormView::buildWindow() {
   };
   w->onReturn = [this] { return userReturn(); };
   w->isMenuShortcut = [this](const QKeyEvent& key) { return isMenuShortcut(key); };
+  w->onMoved = [this] { rememberPosition(); };
+  w->acceptsFiles = [this] { return !closing_ && form_.visible() && form_.acceptsDrops(); };
+  w->onDropFile = [this](const QString& path, QPoint at) {
+    const QPoint p = client_->mapFrom(window_.get(), at);
+    // A drop on the menu bar or the border counts at the nearest point of the client area.
+    userDropFile(fromQt(path), std::clamp(p.x(), 0, form_.clientWidth - 1),
+                 std::clamp(p.y(), 0, form_.clientHeight - 1));
+  };
+}
+
+void QtFormView::userDropFile(const std::string& path, int x, int y) {
+  if (!form_.acceptsDrops()) return;
+  userAction([this, &path, x, y] { form_.userDropFile(path, x, y); });
+}
+
+void QtFormView::rememberPosition() {
+  if (positions_ && placed_ && !closing_ && window_->isVisible())
+    positions_->save(form_.name(), window_->pos());
 }
 
 void QtFormView::place() {
@@ -103,6 +126,8 @@ void QtFormView::place() {
   } else {
     w->move(form_.left, form_.top);
   }
+  if (positions_)
+    if (auto kept = positions_->restore(form_.name(), w->frameGeometry().size())) w->move(*kept);
 }
 
 void QtFormView::formChanged(Form&) { syncForm(); }
@@ -112,6 +137,7 @@ void QtFormView::syncForm() {
   w->setWindowTitle(toQt(form_.caption()));
   w->setWindowOpacity(form_.alphaBlend() ? form_.alphaBlendValue() / 255.0 : 1.0);
   if (!form_.visible()) {
+    rememberPosition();
     if (w->isVisible()) w->hide();
     return;
   }

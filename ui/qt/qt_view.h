@@ -16,13 +16,15 @@ class QWidget;
 namespace ui {
 
 class FormWindow;
+class WindowPositions;
 
 // The Qt window of any Form, built from its controls' kinds and geometry. User input enters
 // only through user-only signals, each inside the application's guard; the program's changes
 // reach the widgets with their signals blocked, so nothing fires twice.
 class QtFormView : public FormView {
  public:
-  explicit QtFormView(Form& form);
+  // With `positions`, the window opens where the user last left it and remembers moves.
+  explicit QtFormView(Form& form, WindowPositions* positions = nullptr);
   ~QtFormView() override;
   QtFormView(const QtFormView&) = delete;
   QtFormView& operator=(const QtFormView&) = delete;
@@ -39,6 +41,7 @@ class QtFormView : public FormView {
   void formChanged(Form& form) override;
   void controlChanged(Control& control) override;
   void menuChanged(MenuItem& item) override;
+  void menuItemsChanged(MenuItem& item) override;
 
  private:
   void buildWindow();
@@ -60,8 +63,11 @@ class QtFormView : public FormView {
   bool userReturn();
   bool isMenuShortcut(const QKeyEvent& key) const;
   void place();
+  void rememberPosition();
+  void userDropFile(const std::string& path, int x, int y);
 
   Form& form_;
+  WindowPositions* positions_;
   std::unique_ptr<FormWindow> window_;
   QWidget* client_ = nullptr;
   QMenuBar* menuBar_ = nullptr;

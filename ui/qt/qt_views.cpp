@@ -10,8 +10,8 @@
 
 namespace ui {
 
-QtViews::QtViews(Application& app) {
-  for (Form* f : app.forms()) views_.push_back(std::make_unique<QtFormView>(*f));
+QtViews::QtViews(Application& app, WindowPositions* positions) {
+  for (Form* f : app.forms()) views_.push_back(std::make_unique<QtFormView>(*f, positions));
 }
 
 QtFormView* QtViews::find(const std::string& formName) const {

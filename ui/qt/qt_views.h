@@ -8,10 +8,13 @@
 
 namespace ui {
 
+class WindowPositions;
+
 // A Qt view for every form of the application, made after the program has started.
 class QtViews {
  public:
-  explicit QtViews(Application& app);
+  // With `positions`, every window opens where the user last left it (see WindowPositions).
+  explicit QtViews(Application& app, WindowPositions* positions = nullptr);
   QtFormView* find(const std::string& formName) const;
   const std::vector<std::unique_ptr<QtFormView>>& views() const { return views_; }
 

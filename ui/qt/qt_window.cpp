@@ -1,11 +1,82 @@
 #include "ui/qt/qt_window.h"
 
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QPointer>
+#include <QUrl>
 
 namespace ui {
 
-FormWindow::FormWindow() : QWidget(nullptr) {}
+namespace {
+
+// The first dragged URL that names a local file; empty when there is none.
+QString localFile(const QMimeData* data) {
+  if (!data || !data->hasUrls()) return {};
+  for (const QUrl& url : data->urls())
+    if (url.isLocalFile()) return url.toLocalFile();
+  return {};
+}
+
+}  // namespace
+
+// Sends the file drags that reach a child widget to its window.
+class FileDropFilter : public QObject {
+ public:
+  explicit FileDropFilter(FormWindow* window) : QObject(window), window_(window) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const auto type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
+    return window_->fileDrag(static_cast<QWidget*>(watched), static_cast<QDropEvent*>(event));
+  }
+
+ private:
+  FormWindow* window_;
+};
+
+FormWindow::FormWindow() : QWidget(nullptr) { setAcceptDrops(true); }
+
+void FormWindow::takeFileDrops(QWidget* w) {
+  if (!dropFilter_) dropFilter_ = new FileDropFilter(this);
+  w->installEventFilter(dropFilter_);
+}
+
+bool FormWindow::fileDrag(QWidget* target, QDropEvent* event) {
+  const QString path = localFile(event->mimeData());
+  if (path.isEmpty() || !acceptsFiles || !acceptsFiles()) return false;
+  event->acceptProposedAction();
+  if (event->type() == QEvent::Drop && onDropFile) {
+    const QPoint at = target->mapTo(this, event->position().toPoint());
+    // Queued: a message box opened inside the drop would hold the dragging program too.
+    QMetaObject::invokeMethod(
+        this,
+        [self = QPointer<FormWindow>(this), path, at] {
+          if (self && self->onDropFile) self->onDropFile(path, at);
+        },
+        Qt::QueuedConnection);
+  }
+  return true;
+}
+
+void FormWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!fileDrag(this, event)) QWidget::dragEnterEvent(event);
+}
+
+void FormWindow::dragMoveEvent(QDragMoveEvent* event) {
+  if (!fileDrag(this, event)) QWidget::dragMoveEvent(event);
+}
+
+void FormWindow::dropEvent(QDropEvent* event) {
+  if (!fileDrag(this, event)) QWidget::dropEvent(event);
+}
+
+void FormWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  if (onMoved) onMoved();
+}
 
 void FormWindow::closeEvent(QCloseEvent* event) {
   // The form decides: a tool window hides, the main window ends the program.

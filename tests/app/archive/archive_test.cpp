@@ -59,7 +59,7 @@ TEST_F(ArchiveTest, StartsClosedWithTheWindowsLayout) {
 TEST_F(ArchiveTest, NewArchiveIsAnEmptyFileShownInTheWindow) {
   newArchive("stable");
   EXPECT_EQ(readBytes(path("stable.fta")), "");
-  EXPECT_EQ(dir.names(), std::set<std::string>{"stable.fta"});
+  EXPECT_EQ(fileNames(), std::set<std::string>{"stable.fta"});
   EXPECT_TRUE(ar->visible());
   EXPECT_TRUE(ar->load.enabled());
   EXPECT_TRUE(m->actions.addFighterAToArchive->enabled());
@@ -232,7 +232,7 @@ TEST_F(ArchiveTest, FailedRewriteIsStoredByTheNextOne) {
   auto stored = entries(path("stable.fta"));
   ASSERT_EQ(stored.size(), 3u);
   EXPECT_EQ(stored[1].name, "Second");
-  EXPECT_EQ(dir.names(), std::set<std::string>{"stable.fta"});
+  EXPECT_EQ(fileNames(), std::set<std::string>{"stable.fta"});
 }
 
 TEST_F(ArchiveTest, NewArchiveEmptiesAnExistingFile) {
@@ -280,7 +280,7 @@ TEST_F(ArchiveTest, NewArchiveAsksBeforeTheExtensionRuleReplacesAFile) {
     EXPECT_EQ(readBytes(path("stable.fta")), c.replaced ? "" : former);
     EXPECT_EQ(ar->names.items(),
               c.replaced ? std::vector<std::string>{} : std::vector<std::string>{"Alpha"});
-    EXPECT_EQ(dir.names(), std::set<std::string>{"stable.fta"});
+    EXPECT_EQ(fileNames(), std::set<std::string>{"stable.fta"});
     EXPECT_EQ(prog->session.lastFolder, dir.path() + "/");
   }
 }
@@ -306,7 +306,7 @@ TEST_F(ArchiveTest, ReadOnlyArchiveIsRefusedAndKept) {
   EXPECT_EQ(messages(), refused);
   EXPECT_EQ(readBytes(file), former);
   EXPECT_TRUE(ar->names.items().empty());
-  EXPECT_EQ(dir.names(), std::set<std::string>{"stable.fta"});
+  EXPECT_EQ(fileNames(), std::set<std::string>{"stable.fta"});
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST_F(ProgramTest, SaveNamesTakeTheFighterExtension) {
     menu(m->actions.saveFighterB);
   }
   std::set<std::string> want(std::begin(written), std::end(written));
-  EXPECT_EQ(dir.names(), want);
+  EXPECT_EQ(fileNames(), want);
   EXPECT_EQ(platform->dialogs().back().options.title, "Save Fighter B");
 }
 
@@ -313,7 +313,7 @@ TEST_F(ProgramTest, SaveAsksBeforeTheExtensionRuleReplacesAFile) {
     const std::string question = file + " already exists.\nDo you want to replace it?";
     EXPECT_EQ(questions, c.asked ? std::vector<std::string>{question} : std::vector<std::string>{});
     EXPECT_EQ(readBytes(path(file)), c.replaced ? record(m->sideA.readFighter()) : former);
-    EXPECT_EQ(dir.names(), std::set<std::string>{file});
+    EXPECT_EQ(fileNames(), std::set<std::string>{file});
     EXPECT_EQ(prog->session.lastFolder, dir.path() + "/");
     std::filesystem::remove(path(file));
   }
@@ -347,7 +347,7 @@ TEST_F(ProgramTest, ReadOnlyOldFileIsLoadedButNotUpgraded) {
                             "Cannot write file \"" + file + "\". The file is read-only."}));
   EXPECT_EQ(profile(m->sideB), kProfile);
   EXPECT_EQ(readBytes(file), old);
-  EXPECT_EQ(dir.names(), std::set<std::string>{"old.ftr"});
+  EXPECT_EQ(fileNames(), std::set<std::string>{"old.ftr"});
 }
 
 struct CommandLineCase {

@@ -158,6 +158,8 @@ TEST_F(MainWindowTest, MenuIsLaidOutInOrder) {
       ">Analysefighter21|Analyse Fighter B|",
       ">N5|-|",
       ">Transparency1|Transparency|",
+      ">N6|-|",
+      ">RecentFiles1|Recent Files||disabled",
       "Background1|&Background|",
       ">Load3|Load|",
       ">SetAsDefault1|Set As Default|",

@@ -1,0 +1,115 @@
+// File > Recent Files and files dropped onto the main window, on the headless platform.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/program_fixture.h"
+#include "engine/files/atomic_write.h"
+#include "engine/files/fighter_file.h"
+
+namespace {
+
+using Kind = ui::HeadlessPlatform::AnswerKind;
+
+class RecentFilesTest : public ProgramTest {
+ protected:
+  std::vector<std::string> openedPlans;
+
+  // Stands in for Open Bout, which another window provides.
+  void fakeBoutPlans() {
+    prog->boutPlanOpener = [this](const std::string& path) { openedPlans.push_back(path); };
+  }
+  std::vector<std::string> captions() {
+    std::vector<std::string> out;
+    for (const auto& item : m->actions.recentFiles->items()) out.push_back(item->caption());
+    return out;
+  }
+  ui::MenuItem* entry(int n) { return m->findMenuItem("Recent" + std::to_string(n)); }
+  void writeFighter(const std::string& name, const std::string& strength) {
+    Fighter f = m->sideA.readFighter();
+    f.strength = std::stod(strength);
+    const auto bytes = encodeFighter(f);
+    ASSERT_EQ(writeFileAtomic(path(name), std::string(bytes.begin(), bytes.end())), "");
+  }
+};
+
+TEST_F(RecentFilesTest, TheListOutlivesTheProgramAndReopensEachKindItsOwnWay) {
+  EXPECT_FALSE(m->actions.recentFiles->enabled());
+  type(m->sideA.strength, "20");
+  answer(Kind::Save, path("joe"));
+  menu(m->actions.saveFighterA);
+  answer(Kind::Save, path("stable"));
+  menu(m->actions.newArchive);
+  ASSERT_EQ(writeFileAtomic(path("plan.pugbout"), "{}"), "");
+  prog->session.recentFiles.add(RecentKind::BoutPlan, 0, path("plan.pugbout"));
+
+  start({});  // the calculator started again in the same folder
+  fakeBoutPlans();
+  EXPECT_TRUE(m->actions.recentFiles->enabled());
+  EXPECT_EQ(captions(),
+            (std::vector<std::string>{"&1 plan.pugbout (Bout Plan)", "&2 stable.fta (Archive)",
+                                      "&3 joe.ftr (Fighter A)"}));
+
+  menu(entry(3));
+  EXPECT_EQ(m->sideA.strength.text(), "20");
+  EXPECT_EQ(m->sideB.strength.text(), "14");
+  menu(entry(3));  // the archive, last now
+  EXPECT_TRUE(ar->visible());
+  EXPECT_TRUE(m->actions.addFighterAToArchive->enabled());
+  menu(entry(3));  // the bout plan, last now
+  EXPECT_EQ(openedPlans, std::vector<std::string>{path("plan.pugbout")});
+  // The hook records what it opens; the list's order is what the commands made it.
+  EXPECT_EQ(captions(),
+            (std::vector<std::string>{"&1 stable.fta (Archive)", "&2 joe.ftr (Fighter A)",
+                                      "&3 plan.pugbout (Bout Plan)"}));
+}
+
+TEST_F(RecentFilesTest, AVanishedEntryIsDroppedWithAMessageAndOpensNothing) {
+  fakeBoutPlans();
+  prog->session.recentFiles.add(RecentKind::BoutPlan, 0, path("gone.pugbout"));
+  writeFighter("here.ftr", "18");
+  prog->session.recentFiles.add(RecentKind::Fighter, 2, path("here.ftr"));
+  menu(entry(2));
+  EXPECT_EQ(messages(), std::vector<std::string>{
+                            "\"gone.pugbout\" no longer exists and has been removed from Recent "
+                            "Files."});
+  EXPECT_TRUE(openedPlans.empty());
+  EXPECT_EQ(captions(), std::vector<std::string>{"&1 here.ftr (Fighter B)"});
+  start({});
+  EXPECT_EQ(captions(), std::vector<std::string>{"&1 here.ftr (Fighter B)"});
+}
+
+TEST_F(RecentFilesTest, ACommandLineLoadIsRecordedWithItsSide) {
+  writeFighter("cl.ftr", "19");
+  start({path("cl.ftr"), "1"});
+  EXPECT_EQ(m->sideA.strength.text(), "19");
+  EXPECT_EQ(captions(), std::vector<std::string>{"&1 cl.ftr (Fighter A)"});
+}
+
+TEST_F(RecentFilesTest, DropsChooseBySideAndExtension) {
+  writeFighter("drop.FTR", "17");
+  struct Case {
+    int x;
+    const char* strengthA;
+    const char* strengthB;
+  } cases[] = {{0, "17", "14"},
+               {kSideBoundary - 1, "17", "14"},
+               {kSideBoundary, "14", "17"},
+               {m->clientWidth - 1, "14", "17"}};
+  for (const Case& c : cases) {
+    type(m->sideA.strength, "14");
+    type(m->sideB.strength, "14");
+    act([&] { m->userDropFile(path("drop.FTR"), c.x, 200); });
+    EXPECT_EQ(m->sideA.strength.text(), c.strengthA) << c.x;
+    EXPECT_EQ(m->sideB.strength.text(), c.strengthB) << c.x;
+  }
+
+  // A bout plan goes to Open Bout; without it, the drop says so rather than doing nothing.
+  act([&] { m->userDropFile(path("plan.pugbout"), 10, 10); });
+  EXPECT_EQ(messages(), std::vector<std::string>{"Bout plans cannot be opened."});
+  fakeBoutPlans();
+  act([&] { m->userDropFile(path("plan.pugbout"), 400, 10); });
+  EXPECT_EQ(openedPlans, std::vector<std::string>{path("plan.pugbout")});
+}
+
+}  // namespace
