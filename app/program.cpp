@@ -120,6 +120,10 @@ void Program::start() {
     mainWindow_->showRecentFiles(captions);
   };
   session.recentFiles.load(session.startFolder);
+  boutPlanOpener = [this](const std::string& path) {
+    MainContext bc = links_->context();
+    openBoutPlan(bc, path);
+  };
   session.backgroundPath.clear();
   showBuiltInBackground(c);
   loadDefaultBackground(c);

@@ -50,8 +50,7 @@ class Program {
   Recalculation& recalculation() { return *recalculation_; }
 
   // Opens a bout plan file as Open Bout does after its dialog; Recent Files and a file dropped
-  // onto the main window call it. Whoever opens or saves a bout plan adds it to
-  // session.recentFiles (RecentKind::BoutPlan).
+  // onto the main window call it. Set by start(); tests may put a stand-in.
   std::function<void(const std::string& path)> boutPlanOpener;
 
  private:

@@ -126,7 +126,11 @@ void saveBoutPlan(MainContext& c) {
     c.app.showMessage("The bout cannot be saved: " + reason + ".");
     return;
   }
-  if (std::string error = writeFileAtomic(name, text); !error.empty()) c.app.showMessage(error);
+  if (std::string error = writeFileAtomic(name, text); !error.empty()) {
+    c.app.showMessage(error);
+    return;
+  }
+  c.session.recentFiles.add(RecentKind::BoutPlan, 0, name);
 }
 
 void chooseBoutPlan(MainContext& c) {
@@ -145,5 +149,6 @@ bool openBoutPlan(MainContext& c, const std::string& path) {
     return false;
   }
   restorePlan(c, plan);
+  c.session.recentFiles.add(RecentKind::BoutPlan, 0, path);
   return true;
 }

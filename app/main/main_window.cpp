@@ -193,7 +193,7 @@ void MainWindow::buildMenu() {
   a.analyseFighterB = item(file, "Analysefighter21", "Analyse Fighter B");
   item(file, "N5", "-");
   a.transparency = item(file, "Transparency1", "Transparency");
-  item(file, "N6", "-");
+  item(file, "N7", "-");
   a.recentFiles = item(file, "RecentFiles1", "Recent Files");
   a.recentFiles->submenu = true;
   a.recentFiles->setEnabled(false);

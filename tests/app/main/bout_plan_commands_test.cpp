@@ -26,7 +26,9 @@ class BoutPlans : public ProgramTest {
     for (ui::Form* f : prog->app.forms()) {
       nlohmann::ordered_json form = driver.dumpForm(*f);
       for (const char* part : {"controls", "menu"})
-        for (auto& [name, state] : form[part].items()) all[f->name() + "." + name] = state.dump();
+        for (auto& [name, state] : form[part].items())
+          // Recent Files follows the files used, not the bout.
+          if (name.rfind("Recent", 0) != 0) all[f->name() + "." + name] = state.dump();
       form.erase("controls");
       form.erase("menu");
       all[f->name()] = form.dump();
@@ -146,6 +148,8 @@ TEST_F(BoutPlans, OpenBringsBackEveryWindowAndTheRounds) {
     EXPECT_EQ(rounds(), applied) << c.what;
     EXPECT_EQ(prog->ledger().rounds().size(), c.rounds) << c.what;
     EXPECT_EQ(prog->boutWindow().rounds.rows().size(), c.rounds) << c.what;
+    // Both plans are in Recent Files, the one opened last first.
+    EXPECT_EQ(m->findMenuItem("Recent1")->caption(), "&1 bout.pugbout (Bout Plan)") << c.what;
     // Saving again writes the same file.
     save("again.pugbout");
     EXPECT_EQ(readBytes(path("again.pugbout")), readBytes(path("bout.pugbout"))) << c.what;
@@ -189,7 +193,7 @@ TEST_F(BoutPlans, DialogsAndTheExtensionRule) {
   menu(m->actions.saveBout);
   menu(m->actions.openBout);
   EXPECT_EQ(difference(dumps(), before), "");
-  EXPECT_EQ(dir.names(), std::set<std::string>{"plans"});
+  EXPECT_EQ(fileNames(), std::set<std::string>{"plans"});
 }
 
 // A plan that could not be opened again is never written, and the former file stays.

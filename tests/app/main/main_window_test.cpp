@@ -158,7 +158,7 @@ TEST_F(MainWindowTest, MenuIsLaidOutInOrder) {
       ">Analysefighter21|Analyse Fighter B|",
       ">N5|-|",
       ">Transparency1|Transparency|",
-      ">N6|-|",
+      ">N7|-|",
       ">RecentFiles1|Recent Files||disabled",
       "Background1|&Background|",
       ">Load3|Load|",

@@ -104,9 +104,11 @@ TEST_F(RecentFilesTest, DropsChooseBySideAndExtension) {
     EXPECT_EQ(m->sideB.strength.text(), c.strengthB) << c.x;
   }
 
-  // A bout plan goes to Open Bout; without it, the drop says so rather than doing nothing.
+  // A bout plan goes to Open Bout, which reports a file it cannot read.
   act([&] { m->userDropFile(path("plan.pugbout"), 10, 10); });
-  EXPECT_EQ(messages(), std::vector<std::string>{"Bout plans cannot be opened."});
+  const std::vector<std::string> shown = messages();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].rfind("Cannot open file \"" + path("plan.pugbout") + "\"", 0), 0u) << shown[0];
   fakeBoutPlans();
   act([&] { m->userDropFile(path("plan.pugbout"), 400, 10); });
   EXPECT_EQ(openedPlans, std::vector<std::string>{path("plan.pugbout")});
