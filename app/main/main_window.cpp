@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/common/app_title.h"
+#include "app/main/main_captions.h"
 #include "base/numbers.h"
 
 namespace {
@@ -17,6 +18,7 @@ void showHint(ui::Control& c, const std::string& hint) {
 void resultField(ui::Edit& e, ui::Color color = ui::kBlack) {
   e.readOnly = true;
   e.tabOrder = -1;
+  e.result = true;
   e.setFontColor(color);
 }
 
@@ -94,6 +96,9 @@ SideControls::SideControls(ui::Form* f, int s)
   showHint(stunChin, "");
   showHint(cuts, "4.0");
   damage.setHint("0");
+  // The bout's accumulated damage: Apply writes it, an unusable input does not make it stale.
+  damage.result = false;
+  punches.result = true;
   punches.transparent = true;
   punches.setFontColor(ui::kLightCyan);
 }
@@ -149,6 +154,7 @@ MainWindow::MainWindow(ui::Application& app)
   top = 118;
   borderIcons = {true, true, false};
   background.stretch = true;
+  fieldCaptions = mainWindowCaptions();
 
   resultField(enduranceDifference, ui::kGreen);
   resultField(advantageGain, ui::kGreen);
@@ -158,6 +164,7 @@ MainWindow::MainWindow(ui::Application& app)
   weightAdvantage.tabOrder = 36;
   apply.tabOrder = 37;
   back.tabOrder = 38;
+  decision.result = true;
   decision.transparent = true;
   decision.autoSize = false;
   decision.alignment = ui::Align::Center;
