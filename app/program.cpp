@@ -177,6 +177,7 @@ void Program::connectMenu() {
   a.loadBackground->onClick = main(chooseBackground);
   a.setDefaultBackground->onClick = main(setDefaultBackground);
   a.removeDefaultBackground->onClick = main(removeDefaultBackground);
+  a.showCaptions->onClick = main(toggleCaptions);
   a.decisionCapture->onClick = [this] {
     decisionCapture_->show();
     mainWindow_->setFocus();

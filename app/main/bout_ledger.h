@@ -10,7 +10,6 @@ namespace ui {
 class Edit;
 }
 
-
 // The bout's scorecard as the ledger sees it: a log line per round, the totals, the round
 // number, and what the round calculated last would add to the totals.
 class Scorecard {

@@ -45,6 +45,10 @@ void loadDefaultBackground(MainContext& c);
 void chooseBackground(MainContext& c);
 void setDefaultBackground(MainContext& c);
 void removeDefaultBackground(MainContext& c);
+// Background > Show Captions: the field captions over the picture, on or off, remembered
+// beside settings.dat. Until the user chooses, they show over any picture but the built-in
+// one, which carries them.
+void toggleCaptions(MainContext& c);
 
 // File > Analyse Fighter A/B: the side's record as the fields hold it (no range step) and
 // the AP loss the last recalculation showed, analysed in the message box.

@@ -208,6 +208,7 @@ void MainWindow::buildMenu() {
   a.loadBackground = item(backgroundMenu, "Load3", "Load");
   a.setDefaultBackground = item(backgroundMenu, "SetAsDefault1", "Set As Default");
   a.removeDefaultBackground = item(backgroundMenu, "RemoveAsDefault1", "Remove Default");
+  a.showCaptions = item(backgroundMenu, "ShowCaptions1", "Show Captions");
 
   a.decisionCapture = &addMenu("DecisionCapture1", "&Decision Capture");
 

@@ -48,7 +48,7 @@ class MainWindow : public ui::Form {
     ui::MenuItem *saveFighterA, *loadFighterA, *saveFighterB, *loadFighterB;
     ui::MenuItem *newArchive, *loadArchive, *addFighterAToArchive, *addFighterBToArchive;
     ui::MenuItem *swapFighters, *analyseFighterA, *analyseFighterB, *transparency;
-    ui::MenuItem *loadBackground, *setDefaultBackground, *removeDefaultBackground;
+    ui::MenuItem *loadBackground, *setDefaultBackground, *removeDefaultBackground, *showCaptions;
     ui::MenuItem* decisionCapture;
     ui::MenuItem *roundScouter, *advisor, *kpScouter;
     ui::MenuItem *standardRules, *professionalRules, *amateurRules, *bareKnucklesRules, *ekoRules;

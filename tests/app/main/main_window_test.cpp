@@ -162,6 +162,7 @@ TEST_F(MainWindowTest, MenuIsLaidOutInOrder) {
       ">Load3|Load|",
       ">SetAsDefault1|Set As Default|",
       ">RemoveAsDefault1|Remove Default|",
+      ">ShowCaptions1|Show Captions|",
       "DecisionCapture1|&Decision Capture|",
       "Scouters1|&Scouters|",
       ">RoundScout1|&Round Scout|Ctrl+R",
@@ -461,6 +462,29 @@ TEST_F(MainWindowTest, MarksLeaveTextsHintsAndColoursAsTheyWere) {
   EXPECT_EQ(m->sideA.strength.unusable(), "");
   EXPECT_NE(m->sideB.endurance.unusable(), "");
   EXPECT_TRUE(m->stale());
+}
+
+// The captions are placed by the fields they name: an anchor that no field has any longer
+// means a field moved without its caption.
+TEST_F(MainWindowTest, EveryCaptionStandsByAField) {
+  auto same = [](const ui::Rect& a, const ui::Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+  };
+  ASSERT_EQ(m->fieldCaptions.size(), 54u);
+  for (const ui::FieldCaption& c : m->fieldCaptions) {
+    SCOPED_TRACE(c.text);
+    bool found = false;
+    for (const ui::Control* field : m->controls())
+      found = found || (field != &m->background && same(field->geometry, c.anchor));
+    // Between the results' two columns the anchor is the gap, not a field.
+    if (c.place == ui::CaptionPlace::CentredIn) {
+      EXPECT_FALSE(found);
+      EXPECT_EQ(c.anchor.x, m->sideA.cuts.geometry.x + m->sideA.cuts.geometry.w);
+      EXPECT_EQ(c.anchor.x + c.anchor.w, m->sideB.cuts.geometry.x);
+    } else {
+      EXPECT_TRUE(found);
+    }
+  }
 }
 
 }  // namespace
