@@ -50,13 +50,14 @@ QPointF captionOrigin(const FieldCaption& c, const QFontMetricsF& fm) {
 void paintOutlinedCaptions(QPainter& p, const std::vector<FieldCaption>& captions) {
   const QFont font = captionFont();
   const QFontMetricsF fm(font);
-  QPainterPath path;
-  for (const FieldCaption& c : captions) path.addText(captionOrigin(c, fm), font, toQt(c.text));
+  QPainterPath outline;
+  for (const FieldCaption& c : captions) outline.addText(captionOrigin(c, fm), font, toQt(c.text));
   p.save();
-  p.setRenderHint(QPainter::Antialiasing);
-  // The outline is stroked first and the text filled over it, so the letters keep their width.
-  p.strokePath(path, QPen(QColor(0, 0, 0, 210), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.fillPath(path, QColor(250, 250, 250));
+  p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+  // A thin dark rim first, then the letters filled from the same outlines (hinted text would
+  // not line up with them); thin enough to keep the letters' counters open.
+  p.strokePath(outline, QPen(QColor(0, 0, 0, 220), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.fillPath(outline, QColor(255, 255, 255));
   p.restore();
 }
 

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGraphicsEffect>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -312,6 +313,49 @@ TEST_F(QtView, ProgramMadeLabelAndColourChangesReachTheWidgets) {
   prog->app.guard([&] { m->advantageGain.setFontColor(ui::kRed); });
   EXPECT_EQ(mainEdit("txtdiff")->palette().color(QPalette::Active, QPalette::Text),
             QColor(255, 0, 0));
+}
+
+TEST_F(QtView, AnUnusableFieldIsFramedWithItsReasonAndTheResultsFadeUntilItIsUsable) {
+  QLineEdit* kp = mainEdit("txtkp1");
+  QLineEdit* fatigue = mainEdit("txtfat1");
+  const QColor stunChin =
+      mainEdit("txtstunchin1")->palette().color(QPalette::Active, QPalette::Text);
+  kp->setFocus();
+  kp->selectAll();
+  QTest::keyClick(kp, Qt::Key_Backspace);
+  ASSERT_NE(m->sideA.knockoutPower.unusable(), "");
+  EXPECT_EQ(kp->toolTip().toStdString(), m->sideA.knockoutPower.unusable());
+  EXPECT_FALSE(kp->styleSheet().isEmpty());
+  EXPECT_TRUE(mainEdit("txtkp2")->styleSheet().isEmpty());
+  EXPECT_NE(fatigue->graphicsEffect(), nullptr);
+  EXPECT_NE(widget<QLabel>("frmmain", "lbldecision")->graphicsEffect(), nullptr);
+  EXPECT_EQ(mainEdit("txtdamage1")->graphicsEffect(), nullptr);  // the bout's, not the round's
+  EXPECT_TRUE(fatigue->isEnabled());
+  EXPECT_EQ(mainEdit("txtstunchin1")->palette().color(QPalette::Active, QPalette::Text), stunChin);
+
+  QTest::keyClicks(kp, "5");
+  EXPECT_EQ(kp->toolTip(), "");  // KP shows no hint
+  EXPECT_TRUE(kp->styleSheet().isEmpty());
+  EXPECT_EQ(fatigue->graphicsEffect(), nullptr);
+  typeOver(mainEdit("txtstr1"), "x");
+  typeOver(mainEdit("txtstr1"), "16");
+  EXPECT_EQ(mainEdit("txtstr1")->toolTip(), "0.00");  // the hint's tooltip is back
+}
+
+TEST_F(QtView, ShowCaptionsDrawsTheCaptionLayerOverThePicture) {
+  QWidget* layer = view("frmmain").captionLayer();
+  ASSERT_NE(layer, nullptr);
+  EXPECT_EQ(view("frmdecision").captionLayer(), nullptr);
+  EXPECT_FALSE(layer->isVisible());
+  trigger("ShowCaptions1");
+  EXPECT_TRUE(layer->isVisible());
+  EXPECT_TRUE(view("frmmain").action("ShowCaptions1")->isChecked());
+  EXPECT_TRUE(layer->testAttribute(Qt::WA_TransparentForMouseEvents));
+  // Beneath the fields: a click on an edit still reaches it.
+  QLineEdit* str = mainEdit("txtstr1");
+  EXPECT_EQ(window("frmmain")->childAt(str->mapTo(window("frmmain"), QPoint(5, 5))), str);
+  trigger("ShowCaptions1");
+  EXPECT_FALSE(layer->isVisible());
 }
 
 }  // namespace
