@@ -5,6 +5,7 @@
 #include "app/archive/archive_commands.h"
 #include "app/archive/archive_window.h"
 #include "app/archive/fighter_archive.h"
+#include "app/common/field_help.h"
 #include "app/decision_capture/decision_capture_window.h"
 #include "app/kp_scouter/kp_scouter_window.h"
 #include "app/main/bout_ledger.h"
@@ -116,6 +117,8 @@ void Program::start() {
   advisor_ = std::make_unique<AdvisorWindow>(app, *links_);
   kpScouter_ = std::make_unique<KpScouterWindow>(app);
   archiveWindow_ = std::make_unique<ArchiveWindow>(app, *archive_, *links_);
+
+  for (ui::Form* form : app.forms()) applyFieldHelp(*form);
 
   recalculation_->addListener(links_->pendingTotals);
   recalculation_->addListener(links_->advisorRefresh);

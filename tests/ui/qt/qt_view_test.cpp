@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWhatsThis>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -356,6 +357,21 @@ TEST_F(QtView, ShowCaptionsDrawsTheCaptionLayerOverThePicture) {
   EXPECT_EQ(window("frmmain")->childAt(str->mapTo(window("frmmain"), QPoint(5, 5))), str);
   trigger("ShowCaptions1");
   EXPECT_FALSE(layer->isVisible());
+}
+
+TEST_F(QtView, FieldsCarryTheirHelpForWhatsThisAndScreenReaders) {
+  QLineEdit* endurance = mainEdit("txtend1");
+  EXPECT_EQ(endurance->accessibleName(), "Fighter A current endurance");
+  EXPECT_TRUE(endurance->whatsThis().startsWith("Current endurance, as a percentage"));
+  EXPECT_EQ(endurance->accessibleDescription(), endurance->whatsThis());
+  EXPECT_EQ(widget<QLabel>("frmadvisor", "lblf")->accessibleName(), "Fighter B: minimum KO tactic");
+  EXPECT_TRUE(window("frmmain")->windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
+  // Shift+F1 away from a field with help enters What's This mode, to be left by Escape.
+  QWidget* main = window("frmmain");
+  main->activateWindow();
+  QTest::keyClick(main, Qt::Key_F1, Qt::ShiftModifier);
+  EXPECT_TRUE(QWhatsThis::inWhatsThisMode());
+  QWhatsThis::leaveWhatsThisMode();
 }
 
 }  // namespace
