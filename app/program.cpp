@@ -6,6 +6,7 @@
 #include "app/archive/archive_window.h"
 #include "app/archive/fighter_archive.h"
 #include "app/bout/bout_window.h"
+#include "app/common/field_help.h"
 #include "app/decision_capture/decision_capture_window.h"
 #include "app/kp_scouter/kp_scouter_window.h"
 #include "app/main/bout_ledger.h"
@@ -139,6 +140,8 @@ void Program::start() {
   archiveWindow_ = std::make_unique<ArchiveWindow>(app, *archive_, *links_);
   boutWindow_ = std::make_unique<BoutWindow>(app, session);
 
+  for (ui::Form* form : app.forms()) applyFieldHelp(*form);
+
   recalculation_->addListener(links_->pendingTotals);
   recalculation_->addListener(links_->advisorRefresh);
   decisionCapture_->onClear = [this] { ledger_->onClear(); };
@@ -200,6 +203,7 @@ void Program::connectMenu() {
   a.loadBackground->onClick = main(chooseBackground);
   a.setDefaultBackground->onClick = main(setDefaultBackground);
   a.removeDefaultBackground->onClick = main(removeDefaultBackground);
+  a.showCaptions->onClick = main(toggleCaptions);
   a.decisionCapture->onClick = [this] {
     decisionCapture_->show();
     mainWindow_->setFocus();

@@ -85,6 +85,8 @@ ordered_json ScriptDriver::dumpForm(const ui::Form& f) const {
   j["caption"] = f.caption();
   j["visible"] = f.visible();
   j["opacity"] = f.alphaBlend() ? ordered_json(f.alphaBlendValue()) : ordered_json(nullptr);
+  // Present only while it holds, so that dumps of usable inputs stay as they were.
+  if (f.stale()) j["stale"] = true;
   ordered_json controls = ordered_json::object();
   for (const ui::Control* c : f.controls()) {
     ordered_json o;
@@ -159,6 +161,7 @@ ordered_json ScriptDriver::dumpForm(const ui::Form& f) const {
     }
     o["enabled"] = c->enabled();
     o["visible"] = c->visible();
+    if (!c->unusable().empty()) o["unusable"] = c->unusable();
     controls[c->name()] = std::move(o);
   }
   j["controls"] = std::move(controls);

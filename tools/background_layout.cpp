@@ -1,5 +1,7 @@
 #include "background_layout.h"
 
+#include "app/main/main_captions.h"
+
 namespace bg {
 namespace {
 
@@ -16,42 +18,27 @@ struct BlockField {
   ControlKind kind;
   QRect rect;
   QString text;
-  QString caption;
-  Place place;
 };
 
 std::vector<BlockField> fighterBlock() {
   using K = ControlKind;
-  using P = Place;
   return {
-      {K::Edit, {40, 40, 25, kRowH}, "14", "STR", P::kLeftOf},
-      {K::Edit, {40, 72, 25, kRowH}, "12", "SPD", P::kLeftOf},
-      {K::Edit, {40, 104, 25, kRowH}, "10", "CHN", P::kLeftOf},
-      {K::Edit, {160, 40, 25, kRowH}, "0", "KP", P::kLeftOf},
-      {K::Edit, {160, 72, 25, kRowH}, "13", "AGL", P::kLeftOf},
-      {K::Edit, {160, 104, 25, kRowH}, "15", "CND", P::kLeftOf},
-      {K::Edit, {160, 136, 25, kRowH}, "5", "HGT", P::kLeftOf},
-      {K::List, {40, 136, 65, kRowH}, "low", "CUT", P::kLeftOf},
-      {K::List, {40, 168, 84, kRowH}, "very heavy", "Build", P::kLeftOf},
-      {K::Result, {160, 168, 33, kRowH}, "70", "Total", P::kLeftOf},
-      {K::Result, {40, 200, 41, kRowH}, "146", "Weight", P::kBelow},
-      {K::Result, {96, 200, 41, kRowH}, "140", "Weight Min", P::kBelow},
-      {K::Result, {152, 200, 41, kRowH}, "146.1", "No Round", P::kBelow},
-      {K::Edit, {48, 240, 25, kRowH}, "0", "Rating", P::kBelow},
-      {K::Edit, {104, 240, 25, kRowH}, "0", "Status", P::kBelow},
-      {K::Result, {160, 240, 33, kRowH}, "0", "AP Loss", P::kBelow},
-      {K::Edit, {48, 304, 25, kRowH}, "6", "AGG", P::kAbove},
-      {K::Edit, {104, 304, 25, kRowH}, "6", "POW", P::kAbove},
-      {K::Edit, {160, 304, 25, kRowH}, "8", "DEF", P::kAbove},
-      {K::List, {48, 336, 89, kRowH}, "straight", "Style", P::kLeftOf},
-      {K::List, {48, 368, 89, kRowH}, "opportunity", "Target", P::kLeftOf},
-      {K::Edit, {48, 400, 41, kRowH}, "100.0", "Current Endurance", P::kRightOf},
-      {K::Check, {48, 424, 65, 17}, "Cheat", "", P::kLeftOf},
+      {K::Edit, {40, 40, 25, kRowH}, "14"},           {K::Edit, {40, 72, 25, kRowH}, "12"},
+      {K::Edit, {40, 104, 25, kRowH}, "10"},          {K::Edit, {160, 40, 25, kRowH}, "0"},
+      {K::Edit, {160, 72, 25, kRowH}, "13"},          {K::Edit, {160, 104, 25, kRowH}, "15"},
+      {K::Edit, {160, 136, 25, kRowH}, "5"},          {K::List, {40, 136, 65, kRowH}, "low"},
+      {K::List, {40, 168, 84, kRowH}, "very heavy"},  {K::Result, {160, 168, 33, kRowH}, "70"},
+      {K::Result, {40, 200, 41, kRowH}, "146"},       {K::Result, {96, 200, 41, kRowH}, "140"},
+      {K::Result, {152, 200, 41, kRowH}, "146.1"},    {K::Edit, {48, 240, 25, kRowH}, "0"},
+      {K::Edit, {104, 240, 25, kRowH}, "0"},          {K::Result, {160, 240, 33, kRowH}, "0"},
+      {K::Edit, {48, 304, 25, kRowH}, "6"},           {K::Edit, {104, 304, 25, kRowH}, "6"},
+      {K::Edit, {160, 304, 25, kRowH}, "8"},          {K::List, {48, 336, 89, kRowH}, "straight"},
+      {K::List, {48, 368, 89, kRowH}, "opportunity"}, {K::Edit, {48, 400, 41, kRowH}, "100.0"},
+      {K::Check, {48, 424, 65, 17}, "Cheat"},
   };
 }
 
 struct ResultRow {
-  QString caption;
   QString left, middle, right;
   ControlKind middleKind;  // kLabel: the middle column is empty on this row
 };
@@ -59,19 +46,16 @@ struct ResultRow {
 std::vector<ResultRow> resultRows() {
   using K = ControlKind;
   return {
-      {"End Dam", "6.9", "+0.0", "6.9", K::Result},
-      {"Fatigue", "1.5", "+0.0%", "1.5", K::Result},
-      {"Next Rnd", "95.0", "Apply", "95.0", K::Button},
-      {"Stun Dam", "6.9", "Back", "6.9", K::Button},
-      {"Stun/Chin", "0.69", "", "0.69", K::Label},
-      {"Cut%", "7.0", "", "7.0", K::Label},
-      {"Damage", "0", "", "0", K::Label},
-      {"Punch%", "52", "", "52", K::Label},
+      {"6.9", "+0.0", "6.9", K::Result},
+      {"1.5", "+0.0%", "1.5", K::Result},
+      {"95.0", "Apply", "95.0", K::Button},
+      {"6.9", "Back", "6.9", K::Button},
+      {"0.69", "", "0.69", K::Label},
+      {"7.0", "", "7.0", K::Label},
+      {"0", "", "0", K::Label},
+      {"52", "", "52", K::Label},
   };
 }
-
-// Rows whose caption stands left of the panel; the rest stand between the columns.
-constexpr int kRowsCaptionedLeft = 5;
 
 QRect resultRect(int x, int row, int w = 41) { return {x, kResultRowY[row], w, kRowH}; }
 
@@ -106,28 +90,6 @@ std::vector<Control> controls() {
   return out;
 }
 
-std::vector<Caption> captions() {
-  std::vector<Caption> out;
-  for (int shift : {0, kBlockShift}) {
-    for (const BlockField& f : fighterBlock()) {
-      if (!f.caption.isEmpty()) out.push_back({f.caption, f.rect.translated(shift, 0), f.place});
-    }
-  }
-  const std::vector<ResultRow> rows = resultRows();
-  for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-    if (i < kRowsCaptionedLeft) {
-      out.push_back({rows[i].caption, resultRect(kResultLeftX, i), Place::kLeftOf});
-    } else {
-      // The gap between the two columns.
-      const int leftEnd = kResultLeftX + 41;
-      out.push_back({rows[i].caption,
-                     QRect(leftEnd, kResultRowY[i], kResultRightX - leftEnd, kRowH),
-                     Place::kCentredIn});
-    }
-  }
-  out.push_back({"Points", kPunches1, Place::kAboveLeft});
-  out.push_back({"Round Decision", kDecision, Place::kAbove});
-  return out;
-}
+std::vector<Caption> captions() { return mainWindowCaptions(); }
 
 }  // namespace bg

@@ -5,6 +5,8 @@
 #include <QString>
 #include <vector>
 
+#include "ui/field_caption.h"
+
 namespace bg {
 
 inline constexpr int kWidth = 618;
@@ -19,21 +21,9 @@ struct Control {
   bool centred = false;  // text centred in the rectangle (the decision label)
 };
 
-// Where a caption stands relative to its anchor rectangle.
-enum class Place {
-  kLeftOf,     // right-aligned, ending a gap left of the anchor, centred vertically
-  kRightOf,    // starting a gap right of the anchor, centred vertically
-  kBelow,      // centred under the anchor
-  kAbove,      // centred over the anchor
-  kCentredIn,  // centred both ways in the anchor
-  kAboveLeft,  // over the anchor, starting at its left edge
-};
-
-struct Caption {
-  QString text;
-  QRect anchor;
-  Place place;
-};
+// The captions are the program's own table (app/main/main_captions.cpp).
+using Caption = ui::FieldCaption;
+using Place = ui::CaptionPlace;
 
 std::vector<Control> controls();
 std::vector<Caption> captions();

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/qt/qt_captions.h"
+
 namespace bg {
 namespace {
 
@@ -18,9 +20,7 @@ const QColor kCaptionInk(206, 212, 222);
 const QColor kHeadingInk(240, 243, 247);
 const QColor kLabelCyan(128, 255, 255);
 
-constexpr qreal kCaptionPx = 9;
 constexpr qreal kHeadingPx = 11;
-constexpr qreal kGap = 3;  // between a caption and its field
 
 // Cards sit on half pixels so that their 1 px borders stay sharp.
 const QRectF kCardA(4.5, 4.5, 193, 275);
@@ -37,29 +37,6 @@ QFont headingFont() {
   f.setPixelSize(static_cast<int>(kHeadingPx));
   f.setBold(true);
   return f;
-}
-
-QPointF captionOrigin(const Caption& c, const QFontMetricsF& fm) {
-  const QRectF a(c.anchor);
-  const qreal w = fm.horizontalAdvance(c.text);
-  const qreal cap = fm.capHeight();
-  // Capitals centred on the field's middle line; baselines on whole pixels keep text crisp.
-  const qreal midBaseline = std::round(a.center().y() + cap / 2);
-  switch (c.place) {
-    case Place::kLeftOf:
-      return {std::round(a.left() - kGap - w), midBaseline};
-    case Place::kRightOf:
-      return {a.right() + kGap + 2, midBaseline};
-    case Place::kBelow:
-      return {std::round(a.center().x() - w / 2), std::round(a.bottom() + 2 + cap)};
-    case Place::kAbove:
-      return {std::round(a.center().x() - w / 2), std::round(a.top() - kGap - fm.descent())};
-    case Place::kCentredIn:
-      return {std::round(a.center().x() - w / 2), midBaseline};
-    case Place::kAboveLeft:
-      return {a.left(), std::round(a.top() - kGap - fm.descent())};
-  }
-  return {};
 }
 
 void paintGround(QPainter& p) {
@@ -115,7 +92,8 @@ void paintCaptions(QPainter& p) {
   const QFontMetricsF fm(font);
   p.setFont(font);
   p.setPen(kCaptionInk);
-  for (const Caption& c : captions()) p.drawText(captionOrigin(c, fm), c.text);
+  for (const Caption& c : captions())
+    p.drawText(ui::captionOrigin(c, fm), QString::fromStdString(c.text));
 }
 
 // Hair rules that run from a caption to the edge of the result area.
@@ -124,7 +102,7 @@ void paintCaptionRules(QPainter& p) {
     if (c.text != "Points" && c.text != "Round Decision") continue;
     const QRectF ink = captionInk(c);
     const qreal y = std::round(ink.center().y()) + 0.5;
-    if (c.place == Place::kAboveLeft) {
+    if (c.place == Place::AboveLeft) {
       paintRule(p, ink.right() + 8, 612, y, 40);
     } else {
       paintRule(p, 392, ink.left() - 8, y, 40);
@@ -135,17 +113,12 @@ void paintCaptionRules(QPainter& p) {
 
 }  // namespace
 
-QFont captionFont() {
-  QFont f(QStringLiteral("DejaVu Sans"));
-  f.setPixelSize(static_cast<int>(kCaptionPx));
-  f.setHintingPreference(QFont::PreferFullHinting);
-  f.setStyleStrategy(QFont::PreferAntialias);
-  return f;
-}
+QFont captionFont() { return ui::captionFont(); }
 
 QRectF captionInk(const Caption& caption) {
   const QFontMetricsF fm(captionFont());
-  return fm.tightBoundingRect(caption.text).translated(captionOrigin(caption, fm));
+  return fm.tightBoundingRect(QString::fromStdString(caption.text))
+      .translated(ui::captionOrigin(caption, fm));
 }
 
 QImage paintBackground() {
@@ -222,20 +195,23 @@ QStringList layoutProblems(const QImage& background) {
   for (size_t i = 0; i < labels.size(); ++i) {
     const QRectF& ink = inks[i];
     if (!QRectF(0, 0, kWidth, kHeight).contains(ink)) {
-      problems << QStringLiteral("\"%1\" leaves the picture").arg(labels[i].text);
+      problems << QStringLiteral("\"%1\" leaves the picture")
+                      .arg(QString::fromStdString(labels[i].text));
     }
     for (const Control& c : all) {
       // One clear pixel around every control.
       if (ink.intersects(QRectF(c.rect).adjusted(-1, -1, 1, 1))) {
         problems << QStringLiteral("\"%1\" touches the control at %2,%3")
-                        .arg(labels[i].text)
+                        .arg(QString::fromStdString(labels[i].text))
                         .arg(c.rect.x())
                         .arg(c.rect.y());
       }
     }
     for (size_t j = i + 1; j < labels.size(); ++j) {
       if (ink.adjusted(-2, -2, 2, 2).intersects(inks[j])) {
-        problems << QStringLiteral("\"%1\" touches \"%2\"").arg(labels[i].text, labels[j].text);
+        problems << QStringLiteral("\"%1\" touches \"%2\"")
+                        .arg(QString::fromStdString(labels[i].text),
+                             QString::fromStdString(labels[j].text));
       }
     }
   }

@@ -69,6 +69,11 @@ void Control::setFontColor(Color c) {
   fontColor_ = c;
   changed();
 }
+void Control::setUnusable(const std::string& why) {
+  if (unusable_ == why) return;
+  unusable_ = why;
+  changed();
+}
 
 Edit::Edit(Form* owner, std::string name, Rect geometry, std::string text)
     : Control(owner, Kind::Edit, std::move(name), geometry), text_(std::move(text)) {}

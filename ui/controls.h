@@ -52,6 +52,12 @@ const char* kindName(Kind k);
 
 using Handler = std::function<void()>;
 
+// What a field means to a player: the name a screen reader speaks and the What's This text.
+struct FieldHelp {
+  std::string name;
+  std::string description;
+};
+
 // A control of a form. Design-time properties are plain fields set while the form is built;
 // run-time changes go through setters, which tell the form's view. Setters never raise
 // events except Edit::setText, which behaves as a user edit does.
@@ -70,6 +76,9 @@ class Control {
   Font font;
   int tabOrder = -1;  // -1: not in the keyboard order
   bool parentFont = true;
+  // Shows a figure the form computes: the view greys it while the form is stale.
+  bool result = false;
+  FieldHelp help;
 
   bool visible() const { return visible_; }
   void setVisible(bool v);
@@ -81,6 +90,10 @@ class Control {
   void setShowHint(bool s);
   Color fontColor() const { return fontColor_; }
   void setFontColor(Color c);
+  // Why the text is not used, empty while it is usable. A state of its own: it leaves the
+  // text, hint and colour as they are; the view marks the control while it is set.
+  const std::string& unusable() const { return unusable_; }
+  void setUnusable(const std::string& why);
 
  protected:
   void changed();
@@ -94,6 +107,7 @@ class Control {
   std::string hint_;
   bool showHint_ = false;
   Color fontColor_ = kBlack;
+  std::string unusable_;
 };
 
 // Single-line edit. A program-made text change raises the change event like a typed one.

@@ -61,6 +61,18 @@ void Form::userDropFile(const std::string& path, int x, int y) {
   if (onDropFile) onDropFile(path, x, y);
 }
 
+void Form::setCaptionsShown(bool on) {
+  if (captionsShown_ == on) return;
+  captionsShown_ = on;
+  notifyForm();
+}
+
+void Form::setStale(bool on) {
+  if (stale_ == on) return;
+  stale_ = on;
+  notifyForm();
+}
+
 Control* Form::findControl(const std::string& name) const {
   for (Control* c : controls_)
     if (c->name() == name) return c;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/controls.h"
+#include "ui/field_caption.h"
 #include "ui/platform.h"
 
 namespace ui {
@@ -54,6 +55,15 @@ class Form {
   BorderIcons borderIcons;
   bool stayOnTop = false;
   Font font;
+  std::vector<FieldCaption> fieldCaptions;
+
+  // Whether the view draws fieldCaptions over the form.
+  bool captionsShown() const { return captionsShown_; }
+  void setCaptionsShown(bool on);
+  // The results shown no longer follow the inputs (one is unusable); the view greys every
+  // result control while it is set.
+  bool stale() const { return stale_; }
+  void setStale(bool on);
 
   const std::string& caption() const { return caption_; }
   void setCaption(const std::string& c);
@@ -101,6 +111,8 @@ class Form {
   bool visible_ = false;
   bool alphaBlend_ = false;
   int alphaBlendValue_ = 255;
+  bool captionsShown_ = false;
+  bool stale_ = false;
   std::vector<Control*> controls_;
   std::vector<std::unique_ptr<MenuItem>> menu_;
   FormView* view_ = nullptr;

@@ -1,4 +1,4 @@
-// Background > Load, Set As Default, Remove Default; the built-in picture and the default
+// Background > Load, Set As Default, Remove Default, Show Captions; the built-in picture and
 // picture named by the settings file at start-up.
 #include <cstddef>
 #include <memory>
@@ -15,6 +15,12 @@ extern const std::size_t kDefaultBackgroundSize;
 
 namespace {
 
+void showCaptionsAsChosen(MainContext& c) {
+  const bool show = c.session.captionsChoice.value_or(c.session.customBackground);
+  c.window.setCaptionsShown(show);
+  c.window.actions.showCaptions->setChecked(show);
+}
+
 // Loads a picture file into the window; a picture that fails leaves the one shown and is
 // reported.
 void showPictureFile(MainContext& c, const std::string& path) {
@@ -22,6 +28,8 @@ void showPictureFile(MainContext& c, const std::string& path) {
   std::string error;
   if (c.app.platform().loadPicture(path, *picture, error)) {
     c.window.background.setPicture(std::move(picture));
+    c.session.customBackground = true;
+    showCaptionsAsChosen(c);
   } else {
     c.app.showMessage(error);
   }
@@ -45,9 +53,13 @@ void showBuiltInBackground(MainContext& c) {
     return picture;
   }();
   c.window.background.setPicture(builtIn);
+  c.session.customBackground = false;
+  showCaptionsAsChosen(c);
 }
 
 void loadDefaultBackground(MainContext& c) {
+  c.session.captionsChoice = readCaptionsFile(c.session.startFolder);
+  showCaptionsAsChosen(c);
   std::string path;
   if (std::string error = readSettingsFile(c.session.startFolder, path); !error.empty()) {
     c.session.backgroundPath.clear();
@@ -88,4 +100,12 @@ void setDefaultBackground(MainContext& c) {
 
 void removeDefaultBackground(MainContext& c) {
   if (!c.session.backgroundPath.empty()) writeDefault(c, "");
+}
+
+void toggleCaptions(MainContext& c) {
+  const bool show = !c.window.captionsShown();
+  c.session.captionsChoice = show;
+  showCaptionsAsChosen(c);
+  const std::string error = writeCaptionsFile(c.session.startFolder, show);
+  if (!error.empty()) c.app.showMessage(error);
 }

@@ -68,6 +68,11 @@ void dropBackground(MainContext& c, const std::string& path);
 enum class DropAction { FighterA, FighterB, BoutPlan, Background };
 DropAction dropActionFor(const std::string& path, int x);
 
+// Background > Show Captions: the field captions over the picture, on or off, remembered
+// beside settings.dat. Until the user chooses, they show over any picture but the built-in
+// one, which carries them.
+void toggleCaptions(MainContext& c);
+
 // File > Analyse Fighter A/B: the side's record as the fields hold it (no range step) and
 // the AP loss the last recalculation showed, analysed in the message box.
 void analyseFighter(MainContext& c, int side);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/common/app_title.h"
+#include "app/main/main_captions.h"
 #include "base/numbers.h"
 
 namespace {
@@ -18,6 +19,7 @@ void showHint(ui::Control& c, const std::string& hint) {
 void resultField(ui::Edit& e, ui::Color color = ui::kBlack) {
   e.readOnly = true;
   e.tabOrder = -1;
+  e.result = true;
   e.setFontColor(color);
 }
 
@@ -95,6 +97,9 @@ SideControls::SideControls(ui::Form* f, int s)
   showHint(stunChin, "");
   showHint(cuts, "4.0");
   damage.setHint("0");
+  // The bout's accumulated damage: Apply writes it, an unusable input does not make it stale.
+  damage.result = false;
+  punches.result = true;
   punches.transparent = true;
   punches.setFontColor(ui::kLightCyan);
 }
@@ -150,6 +155,7 @@ MainWindow::MainWindow(ui::Application& app)
   top = 118;
   borderIcons = {true, true, false};
   background.stretch = true;
+  fieldCaptions = mainWindowCaptions();
 
   resultField(enduranceDifference, ui::kGreen);
   resultField(advantageGain, ui::kGreen);
@@ -159,6 +165,7 @@ MainWindow::MainWindow(ui::Application& app)
   weightAdvantage.tabOrder = 36;
   apply.tabOrder = 37;
   back.tabOrder = 38;
+  decision.result = true;
   decision.transparent = true;
   decision.autoSize = false;
   decision.alignment = ui::Align::Center;
@@ -209,6 +216,7 @@ void MainWindow::buildMenu() {
   a.loadBackground = item(backgroundMenu, "Load3", "Load");
   a.setDefaultBackground = item(backgroundMenu, "SetAsDefault1", "Set As Default");
   a.removeDefaultBackground = item(backgroundMenu, "RemoveAsDefault1", "Remove Default");
+  a.showCaptions = item(backgroundMenu, "ShowCaptions1", "Show Captions");
 
   a.decisionCapture = &addMenu("DecisionCapture1", "&Decision Capture");
   a.bout = &addMenu("Bout1", "B&out", "Ctrl+B");

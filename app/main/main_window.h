@@ -56,7 +56,7 @@ class MainWindow : public ui::Form {
     ui::MenuItem *saveBout, *openBout;
     ui::MenuItem *newArchive, *loadArchive, *addFighterAToArchive, *addFighterBToArchive;
     ui::MenuItem *swapFighters, *analyseFighterA, *analyseFighterB, *transparency;
-    ui::MenuItem *loadBackground, *setDefaultBackground, *removeDefaultBackground;
+    ui::MenuItem *loadBackground, *setDefaultBackground, *removeDefaultBackground, *showCaptions;
     ui::MenuItem *decisionCapture, *bout, *playOutBout;
     ui::MenuItem *roundScouter, *advisor, *kpScouter;
     ui::MenuItem *standardRules, *professionalRules, *amateurRules, *bareKnucklesRules, *ekoRules;

@@ -1,5 +1,6 @@
 #include "app/main/recalculation.h"
 
+#include "app/main/input_marks.h"
 #include "app/main/main_window.h"
 #include "base/numbers.h"
 
@@ -35,10 +36,25 @@ bool Recalculation::clampField(ui::Edit& field) {
 
 void Recalculation::onInputChanged() {
   if (held_ > 0) return;
+  // First: a text that is no whole number throws from the range step below.
+  markUnusableInputs();
   for (SideControls* s : {&window_.sideA, &window_.sideB})
     for (ui::Edit* e : s->rangeOrder())
       if (!clampField(*e)) return;
   recalculate();
+}
+
+void Recalculation::markUnusableInputs() {
+  bool stale = false;
+  auto mark = [&stale](ui::Edit& field, InputRule rule) {
+    field.setUnusable(unusableReason(field.text(), rule));
+    stale = stale || !field.unusable().empty();
+  };
+  for (SideControls* s : {&window_.sideA, &window_.sideB}) {
+    for (ui::Edit* e : s->rangeOrder()) mark(*e, InputRule::WholeNumber);
+    mark(s->endurance, InputRule::Endurance);
+  }
+  window_.setStale(stale);
 }
 
 void Recalculation::recalculate() {

@@ -45,6 +45,9 @@ class Recalculation {
   // Reads both fighters and their tactics, shows the profile figures and, when both
   // endurance texts are usable and above zero, the round.
   void recalculate();
+  // Marks every input whose text keeps the round from being recalculated, and the window
+  // stale while any is marked. Texts, hints and colours stay as they are.
+  void markUnusableInputs();
 
  private:
   // The range step for one field; false when its text is no number.

@@ -15,10 +15,18 @@ std::string parseSettings(std::string_view content) {
 
 std::string encodeSettings(const std::string& backgroundPath) { return backgroundPath + "\r\n"; }
 
+namespace {
+
+std::string pathIn(const std::string& folder, const char* name) {
+  if (folder.empty()) return name;
+  if (folder.back() == '/') return folder + name;
+  return folder + "/" + name;
+}
+
+}  // namespace
+
 std::string settingsPath(const std::string& startFolder) {
-  if (startFolder.empty()) return kSettingsFileName;
-  if (startFolder.back() == '/') return startFolder + kSettingsFileName;
-  return startFolder + "/" + kSettingsFileName;
+  return pathIn(startFolder, kSettingsFileName);
 }
 
 std::string readSettingsFile(const std::string& startFolder, std::string& backgroundPath) {
@@ -37,4 +45,18 @@ std::string readSettingsFile(const std::string& startFolder, std::string& backgr
 
 std::string writeSettingsFile(const std::string& startFolder, const std::string& backgroundPath) {
   return writeFileAtomic(settingsPath(startFolder), encodeSettings(backgroundPath));
+}
+
+std::optional<bool> readCaptionsFile(const std::string& startFolder) {
+  std::vector<unsigned char> bytes;
+  if (!readFilePrefix(pathIn(startFolder, kCaptionsFileName), 16, bytes).empty()) return {};
+  const std::string line =
+      parseSettings(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  if (line == "1") return true;
+  if (line == "0") return false;
+  return {};
+}
+
+std::string writeCaptionsFile(const std::string& startFolder, bool show) {
+  return writeFileAtomic(pathIn(startFolder, kCaptionsFileName), show ? "1\r\n" : "0\r\n");
 }

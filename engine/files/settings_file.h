@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,3 +24,13 @@ std::string readSettingsFile(const std::string& startFolder, std::string& backgr
 // Replaces the settings file in `startFolder` atomically; an error text when it fails, and
 // the former file stays whole.
 std::string writeSettingsFile(const std::string& startFolder, const std::string& backgroundPath);
+
+// The Show Captions choice, in a file of its own beside settings.dat so that settings.dat
+// keeps its one line: "1" (show) or "0" (hide), then CR LF.
+inline constexpr const char* kCaptionsFileName = "captions.dat";
+
+// The choice the file holds; none without a file, or with one that cannot be read or holds
+// neither value (the program then decides by the picture shown).
+std::optional<bool> readCaptionsFile(const std::string& startFolder);
+// Replaces the file atomically; an error text when it fails, and the former file stays whole.
+std::string writeCaptionsFile(const std::string& startFolder, bool show);

@@ -2,10 +2,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QGraphicsOpacityEffect>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -16,6 +18,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/qt/qt_captions.h"
 #include "ui/qt/qt_data_views.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/qt_view.h"
@@ -55,6 +58,30 @@ QPixmap toPixmap(const Picture& pic) {
   return QPixmap::fromImage(image.copy());
 }
 
+// Marks a field whose text is not used; no palette role names an error colour.
+const QString kUnusableStyle = QStringLiteral("QLineEdit { border: 2px solid #d32f2f; }");
+
+// A stale result keeps its colours and its enabled state; it is only drawn faded.
+constexpr qreal kStaleOpacity = 0.4;
+
+// Draws a form's field captions over its picture; clicks go through to what lies beneath.
+class CaptionLayer : public QWidget {
+ public:
+  CaptionLayer(const Form& form, QWidget* parent) : QWidget(parent), form_(form) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, form.clientWidth, form.clientHeight);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    paintOutlinedCaptions(p, form_.fieldCaptions);
+  }
+
+ private:
+  const Form& form_;
+};
+
 QString memoText(const Memo& m) {
   QStringList lines;
   for (const std::string& l : m.lines()) lines << toQt(l);
@@ -70,14 +97,44 @@ void QtFormView::buildControls() {
     w->setObjectName(toQt(c->name()));
     w->setFont(mapFont(c->parentFont ? form_.font : c->font));
     w->setGeometry(c->geometry.x, c->geometry.y, c->geometry.w, c->geometry.h);
+    if (!c->help.name.empty()) w->setAccessibleName(toQt(c->help.name));
+    if (!c->help.description.empty()) {
+      w->setAccessibleDescription(toQt(c->help.description));
+      w->setWhatsThis(toQt(c->help.description));
+    }
     widgets_[c] = w;
     syncControl(*c);
     connectInput(*c, w);
     if (hasMenu && (c->kind() == Kind::Edit || c->kind() == Kind::Memo))
       window_->preferMenuShortcuts(w);
   }
+  if (!form_.fieldCaptions.empty()) {
+    // Over the picture and the labels, beneath every control that takes input.
+    captionLayer_ = new CaptionLayer(form_, client_);
+    captionLayer_->raise();
+  }
   for (Control* c : form_.controls())
     if (isWindowed(c->kind())) widgets_[c]->raise();
+}
+
+void QtFormView::syncCaptions() {
+  if (captionLayer_) captionLayer_->setVisible(form_.captionsShown());
+}
+
+void QtFormView::syncStale() {
+  for (Control* c : form_.controls()) {
+    if (!c->result) continue;
+    QWidget* w = widget(*c);
+    if (!w) continue;
+    const bool faded = w->graphicsEffect() != nullptr;
+    if (form_.stale() && !faded) {
+      auto* effect = new QGraphicsOpacityEffect(w);
+      effect->setOpacity(kStaleOpacity);
+      w->setGraphicsEffect(effect);
+    } else if (!form_.stale() && faded) {
+      w->setGraphicsEffect(nullptr);
+    }
+  }
 }
 
 QWidget* QtFormView::createWidget(Control& c) {
@@ -243,6 +300,14 @@ void QtFormView::syncControl(Control& c) {
   w->setEnabled(c.enabled());
   w->setToolTip(c.showHint() ? toQt(c.hint()) : QString());
   syncKind(c, w);
+  syncMark(c, w);
+}
+
+void QtFormView::syncMark(Control& c, QWidget* w) {
+  // The reason replaces the hint's tooltip while the mark lasts.
+  if (!c.unusable().empty()) w->setToolTip(toQt(c.unusable()));
+  const QString style = c.unusable().empty() ? QString() : kUnusableStyle;
+  if (w->styleSheet() != style) w->setStyleSheet(style);
 }
 
 void QtFormView::syncKind(Control& c, QWidget* w) {

@@ -26,6 +26,8 @@ Qt::WindowFlags flagsOf(const Form& f) {
   if (f.borderIcons.minimize && f.borderStyle != BorderStyle::Dialog)
     flags |= Qt::WindowMinimizeButtonHint;
   if (f.stayOnTop) flags |= Qt::WindowStaysOnTopHint;
+  // The title bar's "?" enters What's This mode where the window manager shows it.
+  flags |= Qt::WindowContextHelpButtonHint;
   return flags;
 }
 
@@ -136,6 +138,8 @@ void QtFormView::syncForm() {
   QWidget* w = window_.get();
   w->setWindowTitle(toQt(form_.caption()));
   w->setWindowOpacity(form_.alphaBlend() ? form_.alphaBlendValue() / 255.0 : 1.0);
+  syncCaptions();
+  syncStale();
   if (!form_.visible()) {
     rememberPosition();
     if (w->isVisible()) w->hide();

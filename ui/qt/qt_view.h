@@ -35,6 +35,8 @@ class QtFormView : public FormView {
   QMenuBar* menuBar() const { return menuBar_; }
   QWidget* widget(const Control& c) const;
   QWidget* widget(const std::string& controlName) const;
+  // The layer that draws the form's field captions, null for a form without captions.
+  QWidget* captionLayer() const { return captionLayer_; }
   QAction* action(const MenuItem& m) const;
   QAction* action(const std::string& menuItemName) const;
 
@@ -54,7 +56,10 @@ class QtFormView : public FormView {
   void applyTabOrder();
 
   void syncForm();
+  void syncCaptions();
+  void syncStale();
   void syncControl(Control& c);
+  void syncMark(Control& c, QWidget* w);
   void syncKind(Control& c, QWidget* w);
   void syncMenuItem(MenuItem& item);
 
@@ -71,6 +76,7 @@ class QtFormView : public FormView {
   std::unique_ptr<FormWindow> window_;
   QWidget* client_ = nullptr;
   QMenuBar* menuBar_ = nullptr;
+  QWidget* captionLayer_ = nullptr;  // the form's field captions; none without captions
   std::unordered_map<const Control*, QWidget*> widgets_;
   std::unordered_map<const MenuItem*, QAction*> actions_;
   std::unordered_map<const Control*, const void*> shownPictures_;

@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QUrl>
+#include <QWhatsThis>
 
 namespace ui {
 
@@ -90,6 +91,13 @@ void FormWindow::changeEvent(QEvent* event) {
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
+  // A focused field answers Shift+F1 with its own help before the key gets here; anywhere
+  // else the next click on a field shows that field's help.
+  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::ShiftModifier) {
+    QWhatsThis::enterWhatsThisMode();
+    event->accept();
+    return;
+  }
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && onReturn &&
       onReturn()) {

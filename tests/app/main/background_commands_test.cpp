@@ -182,4 +182,57 @@ TEST_F(BackgroundTest, ReadOnlySettingsAreRefusedAndKept) {
   EXPECT_EQ(dir.names(), (std::set<std::string>{"ring.bmp", "settings.dat"}));
 }
 
+// Captions over the picture: off over the built-in picture, which carries them, on over any
+// other until the user chooses; the choice lives beside settings.dat and wins at every start.
+TEST_F(BackgroundTest, CaptionsFollowThePictureUntilTheUserChooses) {
+  auto captions = [this] {
+    EXPECT_EQ(m->actions.showCaptions->checked(), m->captionsShown());
+    return m->captionsShown();
+  };
+  EXPECT_FALSE(captions());
+  EXPECT_FALSE(m->fieldCaptions.empty());
+  writeBytes(path("ring.jpg"), twoColourJpeg(40, 30));
+  loadPicture(path("missing.jpg"));
+  messages();
+  EXPECT_FALSE(captions());  // the built-in picture stays
+  loadPicture(path("ring.jpg"));
+  EXPECT_TRUE(captions());
+  menu(m->actions.setDefaultBackground);
+
+  // A default picture found at start shows them too; nothing was chosen, so no file.
+  start({});
+  EXPECT_TRUE(captions());
+  EXPECT_FALSE(std::filesystem::exists(dir / "captions.dat"));
+
+  menu(m->actions.showCaptions);
+  EXPECT_FALSE(captions());
+  EXPECT_EQ(readBytes(dir / "captions.dat"), "0\r\n");
+  EXPECT_EQ(settings(), path("ring.jpg") + "\r\n");  // settings.dat keeps its one line
+  loadPicture(path("ring.jpg"));
+  EXPECT_FALSE(captions());  // the choice stands over a newly loaded picture
+
+  start({});
+  EXPECT_FALSE(captions());
+  menu(m->actions.removeDefaultBackground);
+  menu(m->actions.showCaptions);
+  EXPECT_EQ(readBytes(dir / "captions.dat"), "1\r\n");
+  start({});
+  EXPECT_EQ(shown(), kBuiltIn);
+  EXPECT_TRUE(captions());  // chosen, even over the built-in picture
+}
+
+TEST_F(BackgroundTest, UnreadableCaptionsChoiceCountsAsNoneAndAFailedWriteIsReported) {
+  writeBytes(path("captions.dat"), "yes\r\n");
+  start({});
+  EXPECT_FALSE(m->captionsShown());
+  std::filesystem::remove(path("captions.dat"));
+  std::filesystem::create_directory(path("captions.dat"));
+  start({});
+  EXPECT_FALSE(m->captionsShown());
+  menu(m->actions.showCaptions);
+  EXPECT_EQ(messages().size(), 1u);
+  EXPECT_TRUE(m->captionsShown());  // shown for this run all the same
+  EXPECT_TRUE(std::filesystem::is_directory(path("captions.dat")));
+}
+
 }  // namespace

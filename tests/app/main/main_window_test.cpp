@@ -164,6 +164,7 @@ TEST_F(MainWindowTest, MenuIsLaidOutInOrder) {
       ">Load3|Load|",
       ">SetAsDefault1|Set As Default|",
       ">RemoveAsDefault1|Remove Default|",
+      ">ShowCaptions1|Show Captions|",
       "DecisionCapture1|&Decision Capture|",
       "Bout1|B&out|Ctrl+B",
       "PlayOutBout1|Play Out Bout|",
@@ -407,6 +408,87 @@ TEST_F(MainWindowTest, EkoEnduranceHintCountsChin) {
   menu(m->actions.ekoRules);
   EXPECT_EQ(m->sideA.endurance.hint(), "250.0");
   EXPECT_EQ(m->sideB.endurance.hint(), "250.0");
+}
+
+// A field is marked exactly when its text keeps the round from being recalculated: a result
+// the program scribbled over survives only an unusable text.
+TEST_F(MainWindowTest, MarksAgreeWithWhetherTheRoundIsRecalculated) {
+  struct Case {
+    ui::Edit* field;
+    const char* text;
+  };
+  SideControls& a = m->sideA;
+  SideControls& b = m->sideB;
+  const Case cases[] = {
+      {&a.knockoutPower, ""},     {&a.knockoutPower, "-"},
+      {&a.knockoutPower, "."},    {&a.knockoutPower, "1a"},
+      {&a.knockoutPower, "1."},   {&a.knockoutPower, " 5"},
+      {&a.knockoutPower, "+5"},   {&a.knockoutPower, "2147483648"},
+      {&a.knockoutPower, "7"},    {&a.knockoutPower, "-5"},
+      {&b.rating, "-2147483648"}, {&b.defense, "0"},
+      {&a.endurance, ""},         {&a.endurance, "-"},
+      {&a.endurance, "1.2.3"},    {&a.endurance, "0"},
+      {&a.endurance, "-3"},       {&a.endurance, "0.0"},
+      {&b.endurance, "1E2"},      {&b.endurance, ".5"},
+      {&b.endurance, "5."},       {&b.endurance, "1e999"},
+      {&b.endurance, "87.5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field->name() + " = \"" + c.text + "\"");
+    const std::string before = c.field->text();
+    a.hitPercent.setText("scribbled");
+    act([&] { c.field->setText(c.text); });
+    messages();  // a conversion message, where the text gets that far
+    const bool recalculated = a.hitPercent.text() != "scribbled";
+    EXPECT_EQ(c.field->unusable().empty(), recalculated) << c.field->unusable();
+    EXPECT_EQ(m->stale(), !recalculated);
+    type(*c.field, before);
+    EXPECT_EQ(c.field->unusable(), "");
+    EXPECT_FALSE(m->stale());
+  }
+}
+
+TEST_F(MainWindowTest, MarksLeaveTextsHintsAndColoursAsTheyWere) {
+  type(m->sideA.strength, "16");
+  const ui::Color stunChin = m->sideA.stunChin.fontColor();
+  const std::string hint = m->sideA.strength.hint();
+  type(m->sideA.strength, "x");
+  type(m->sideB.endurance, "");
+  EXPECT_NE(m->sideA.strength.unusable(), "");
+  EXPECT_NE(m->sideB.endurance.unusable(), "");
+  EXPECT_TRUE(m->stale());
+  EXPECT_EQ(m->sideA.strength.text(), "x");
+  EXPECT_EQ(m->sideA.strength.hint(), hint);
+  EXPECT_EQ(m->sideA.stunChin.fontColor(), stunChin);
+  EXPECT_TRUE(m->sideA.fatigue.enabled());
+  // One field made usable leaves the other marked and the results stale.
+  type(m->sideA.strength, "16");
+  EXPECT_EQ(m->sideA.strength.unusable(), "");
+  EXPECT_NE(m->sideB.endurance.unusable(), "");
+  EXPECT_TRUE(m->stale());
+}
+
+// The captions are placed by the fields they name: an anchor that no field has any longer
+// means a field moved without its caption.
+TEST_F(MainWindowTest, EveryCaptionStandsByAField) {
+  auto same = [](const ui::Rect& a, const ui::Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+  };
+  ASSERT_EQ(m->fieldCaptions.size(), 54u);
+  for (const ui::FieldCaption& c : m->fieldCaptions) {
+    SCOPED_TRACE(c.text);
+    bool found = false;
+    for (const ui::Control* field : m->controls())
+      found = found || (field != &m->background && same(field->geometry, c.anchor));
+    // Between the results' two columns the anchor is the gap, not a field.
+    if (c.place == ui::CaptionPlace::CentredIn) {
+      EXPECT_FALSE(found);
+      EXPECT_EQ(c.anchor.x, m->sideA.cuts.geometry.x + m->sideA.cuts.geometry.w);
+      EXPECT_EQ(c.anchor.x + c.anchor.w, m->sideB.cuts.geometry.x);
+    } else {
+      EXPECT_TRUE(found);
+    }
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGraphicsEffect>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWhatsThis>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -380,6 +382,64 @@ TEST_F(QtView, TheBoutChartHasAPointPerRoundForEachFighterAndFollowsBack) {
   trigger("DecisionCapture1");
   QTest::mouseClick(widget<QPushButton>("frmdecision", "btnclear"), Qt::LeftButton);
   expectSeries(0);
+}
+
+TEST_F(QtView, AnUnusableFieldIsFramedWithItsReasonAndTheResultsFadeUntilItIsUsable) {
+  QLineEdit* kp = mainEdit("txtkp1");
+  QLineEdit* fatigue = mainEdit("txtfat1");
+  const QColor stunChin =
+      mainEdit("txtstunchin1")->palette().color(QPalette::Active, QPalette::Text);
+  kp->setFocus();
+  kp->selectAll();
+  QTest::keyClick(kp, Qt::Key_Backspace);
+  ASSERT_NE(m->sideA.knockoutPower.unusable(), "");
+  EXPECT_EQ(kp->toolTip().toStdString(), m->sideA.knockoutPower.unusable());
+  EXPECT_FALSE(kp->styleSheet().isEmpty());
+  EXPECT_TRUE(mainEdit("txtkp2")->styleSheet().isEmpty());
+  EXPECT_NE(fatigue->graphicsEffect(), nullptr);
+  EXPECT_NE(widget<QLabel>("frmmain", "lbldecision")->graphicsEffect(), nullptr);
+  EXPECT_EQ(mainEdit("txtdamage1")->graphicsEffect(), nullptr);  // the bout's, not the round's
+  EXPECT_TRUE(fatigue->isEnabled());
+  EXPECT_EQ(mainEdit("txtstunchin1")->palette().color(QPalette::Active, QPalette::Text), stunChin);
+
+  QTest::keyClicks(kp, "5");
+  EXPECT_EQ(kp->toolTip(), "");  // KP shows no hint
+  EXPECT_TRUE(kp->styleSheet().isEmpty());
+  EXPECT_EQ(fatigue->graphicsEffect(), nullptr);
+  typeOver(mainEdit("txtstr1"), "x");
+  typeOver(mainEdit("txtstr1"), "16");
+  EXPECT_EQ(mainEdit("txtstr1")->toolTip(), "0.00");  // the hint's tooltip is back
+}
+
+TEST_F(QtView, ShowCaptionsDrawsTheCaptionLayerOverThePicture) {
+  QWidget* layer = view("frmmain").captionLayer();
+  ASSERT_NE(layer, nullptr);
+  EXPECT_EQ(view("frmdecision").captionLayer(), nullptr);
+  EXPECT_FALSE(layer->isVisible());
+  trigger("ShowCaptions1");
+  EXPECT_TRUE(layer->isVisible());
+  EXPECT_TRUE(view("frmmain").action("ShowCaptions1")->isChecked());
+  EXPECT_TRUE(layer->testAttribute(Qt::WA_TransparentForMouseEvents));
+  // Beneath the fields: a click on an edit still reaches it.
+  QLineEdit* str = mainEdit("txtstr1");
+  EXPECT_EQ(window("frmmain")->childAt(str->mapTo(window("frmmain"), QPoint(5, 5))), str);
+  trigger("ShowCaptions1");
+  EXPECT_FALSE(layer->isVisible());
+}
+
+TEST_F(QtView, FieldsCarryTheirHelpForWhatsThisAndScreenReaders) {
+  QLineEdit* endurance = mainEdit("txtend1");
+  EXPECT_EQ(endurance->accessibleName(), "Fighter A current endurance");
+  EXPECT_TRUE(endurance->whatsThis().startsWith("Current endurance, as a percentage"));
+  EXPECT_EQ(endurance->accessibleDescription(), endurance->whatsThis());
+  EXPECT_EQ(widget<QLabel>("frmadvisor", "lblf")->accessibleName(), "Fighter B: minimum KO tactic");
+  EXPECT_TRUE(window("frmmain")->windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
+  // Shift+F1 away from a field with help enters What's This mode, to be left by Escape.
+  QWidget* main = window("frmmain");
+  main->activateWindow();
+  QTest::keyClick(main, Qt::Key_F1, Qt::ShiftModifier);
+  EXPECT_TRUE(QWhatsThis::inWhatsThisMode());
+  QWhatsThis::leaveWhatsThisMode();
 }
 
 }  // namespace
