@@ -1,0 +1,246 @@
+#include "ui/web/web_platform.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <set>
+
+#include "platform/picture.h"
+#include "ui/web/picture_probe.h"
+#include "ui/web/web_bridge.h"
+#include "ui/web/web_view.h"
+
+namespace ui::web {
+
+namespace {
+
+// A text the page allocated, freed once copied.
+struct PageText {
+  char* p;
+  explicit PageText(char* text) : p(text) {}
+  ~PageText() { std::free(p); }
+  PageText(const PageText&) = delete;
+  PageText& operator=(const PageText&) = delete;
+  explicit operator bool() const { return p != nullptr; }
+  std::string str() const { return p ? std::string(p) : std::string(); }
+};
+
+// The page shows what the program has done so far before it waits for the user.
+void showPageState() {
+  if (HtmlView* v = HtmlView::current()) v->flush();
+}
+
+bool readFile(const std::string& path, std::vector<unsigned char>& bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+std::string extensionOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::size_t dot = path.rfind('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+  return path.substr(dot);
+}
+
+std::string nameOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::vector<std::string> filesIn(const std::string& folder) {
+  std::vector<std::string> out;
+  // The folder holds only what the user chose and what the program saved: a few files.
+  if (DIR* dir = opendir(folder.c_str())) {
+    while (dirent* e = readdir(dir)) {
+      const std::string path = folder + "/" + e->d_name;
+      struct stat st;
+      if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) out.push_back(path);
+    }
+    closedir(dir);
+  }
+  return out;
+}
+
+}  // namespace
+
+WebPlatform::WebPlatform() {
+  mkdir(kStartFolder, 0777);
+  mkdir(kFilesFolder, 0777);
+  if (chdir(kStartFolder) != 0) std::perror(kStartFolder);
+}
+
+std::string WebPlatform::currentFolder() {
+  char buf[4096];
+  return getcwd(buf, sizeof buf) ? std::string(buf) : std::string(kStartFolder);
+}
+
+void WebPlatform::showMessage(const std::string& caption, const std::string& text) {
+  showPageState();
+  bridge::message(caption.c_str(), text.c_str());
+}
+
+bool WebPlatform::askYesNo(const std::string& caption, const std::string& text) {
+  showPageState();
+  return bridge::question(caption.c_str(), text.c_str());
+}
+
+std::string WebPlatform::inputBox(const std::string& caption, const std::string& prompt,
+                                  const std::string& initial) {
+  showPageState();
+  PageText answer(bridge::inputBox(caption.c_str(), prompt.c_str(), initial.c_str()));
+  return answer ? answer.str() : initial;
+}
+
+bool WebPlatform::fileDialog(int mode, const FileDialogOptions& options, std::string& path) {
+  showPageState();
+  PageText chosen(bridge::fileDialog(mode, options.title.c_str(), options.filter.c_str(),
+                                     options.defaultExt.c_str(), kFilesFolder,
+                                     options.overwritePrompt, options.createPrompt));
+  if (!chosen) return false;
+  path = chosen.str();
+  // A chosen file is no download: only what the program writes afterwards is.
+  std::vector<unsigned char> bytes;
+  if (mode != 1 && readFile(path, bytes)) known_[path] = std::move(bytes);
+  return true;
+}
+
+bool WebPlatform::openDialog(const FileDialogOptions& options, std::string& path) {
+  return fileDialog(0, options, path);
+}
+
+bool WebPlatform::saveDialog(const FileDialogOptions& options, std::string& path) {
+  return fileDialog(1, options, path);
+}
+
+bool WebPlatform::pictureDialog(const FileDialogOptions& options, std::string& path) {
+  return fileDialog(2, options, path);
+}
+
+bool WebPlatform::loadPicture(const std::string& path, Picture& out, std::string& error) {
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0) {
+    error = "Cannot open file \"" + path + "\". " + std::strerror(errno);
+    return false;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    error = "Cannot open file \"" + path + "\". " +
+            std::strerror(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+    return false;
+  }
+  if (static_cast<unsigned long long>(st.st_size) > kMaxPictureFileSize) {
+    error = "Cannot load picture \"" + path + "\". File too large";
+    return false;
+  }
+  std::vector<unsigned char> bytes;
+  if (!readFile(path, bytes)) {
+    error = "Cannot open file \"" + path + "\". " + std::strerror(errno);
+    return false;
+  }
+  if (decodePicture(bytes.data(), bytes.size(), extensionOf(path), out, error)) return true;
+  error = "Cannot load picture \"" + path + "\". " + error;
+  return false;
+}
+
+bool WebPlatform::decodePicture(const unsigned char* data, std::size_t size,
+                                std::string_view extension, Picture& out, std::string& error) {
+  const PictureProbe probe = probePicture(data, size, extension, kMaxPicturePixels);
+  if (!probe.error.empty()) {
+    error = probe.error;
+    return false;
+  }
+  int width = 0, height = 0;
+  uint8_t* rgb = nullptr;
+  const int status =
+      bridge::decodePicture(data, size, probe.mime.c_str(), static_cast<double>(kMaxPicturePixels),
+                            &width, &height, &rgb);
+  if (status != 0) {
+    error = status == 2   ? pictureTooLarge(width, height)
+            : status == 3 ? std::string(kPictureNoMemory)
+                          : std::string(kPictureUnreadable);
+    return false;
+  }
+  std::unique_ptr<uint8_t, decltype(&std::free)> owned(rgb, &std::free);
+  out.width = width;
+  out.height = height;
+  out.rgb.assign(rgb, rgb + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+  return true;
+}
+
+void WebPlatform::restoreKept() {
+  PageText restored(bridge::restoreKept(kFilesFolder));
+  const std::string list = restored.str();
+  std::size_t start = 0;
+  while (start < list.size()) {
+    std::size_t end = list.find('\n', start);
+    if (end == std::string::npos) end = list.size();
+    const std::string path = list.substr(start, end - start);
+    std::vector<unsigned char> bytes;
+    if (!path.empty() && readFile(path, bytes)) {
+      kept_[path] = bytes;
+      if (path.rfind(std::string(kFilesFolder) + "/", 0) == 0) known_[path] = std::move(bytes);
+    }
+    start = end + 1;
+  }
+}
+
+void WebPlatform::afterAction() {
+  offerDownloads();
+  keepFiles();
+}
+
+void WebPlatform::offerDownloads() {
+  for (const std::string& path : filesIn(kFilesFolder)) {
+    std::vector<unsigned char> bytes;
+    if (!readFile(path, bytes)) continue;
+    auto it = known_.find(path);
+    if (it != known_.end() && it->second == bytes) continue;
+    bridge::download(nameOf(path).c_str(), bytes.data(), bytes.size());
+    known_[path] = std::move(bytes);
+  }
+}
+
+void WebPlatform::keepFiles() {
+  std::set<std::string> wanted;
+  if (keptFiles)
+    for (std::string& p : keptFiles()) wanted.insert(std::move(p));
+  for (auto it = kept_.begin(); it != kept_.end();) {
+    if (wanted.count(it->first)) {
+      ++it;
+      continue;
+    }
+    bridge::forget(it->first.c_str());
+    it = kept_.erase(it);
+  }
+  for (const std::string& path : wanted) {
+    std::vector<unsigned char> bytes;
+    if (!readFile(path, bytes)) {
+      if (kept_.erase(path)) bridge::forget(path.c_str());
+      continue;
+    }
+    auto it = kept_.find(path);
+    if (it != kept_.end() && it->second == bytes) continue;
+    const int status = bridge::keep(path.c_str(), bytes.data(), bytes.size());
+    if (status == 0) {
+      kept_[path] = std::move(bytes);
+      continue;
+    }
+    // Reported once a page: the program goes on with what it has in memory.
+    if (storageReported_) continue;
+    storageReported_ = true;
+    showMessage(title, status == 1 ? "Cannot keep \"" + nameOf(path) +
+                                         "\" in the browser's storage: the storage is full."
+                                   : "Cannot keep \"" + nameOf(path) +
+                                         "\": the browser's storage is not available.");
+  }
+}
+
+}  // namespace ui::web
