@@ -3,12 +3,69 @@
 // compile time, so plain index loops that keep the compilers' step counts low) and exact
 // decimal digits. Only what those need.
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace pug {
+
+namespace big_uint_detail {
+
+// The limbs' storage: a vector that is usable in constant expressions with every standard
+// library this builds with (std::vector is not, in the libc++ of Emscripten 3.1).
+class Limbs {
+ public:
+  constexpr Limbs() = default;
+  constexpr explicit Limbs(std::size_t n)
+      : data_(n != 0 ? new uint64_t[n]() : nullptr), size_(n), capacity_(n) {}
+  constexpr Limbs(const Limbs& o) : Limbs() { *this = o; }
+  constexpr Limbs(Limbs&& o) noexcept
+      : data_(std::exchange(o.data_, nullptr)),
+        size_(std::exchange(o.size_, 0)),
+        capacity_(std::exchange(o.capacity_, 0)) {}
+  constexpr Limbs& operator=(const Limbs& o) {
+    if (this != &o) {
+      if (capacity_ < o.size_) reallocate(o.size_);
+      for (std::size_t i = 0; i < o.size_; ++i) data_[i] = o.data_[i];
+      size_ = o.size_;
+    }
+    return *this;
+  }
+  constexpr Limbs& operator=(Limbs&& o) noexcept {
+    std::swap(data_, o.data_);
+    std::swap(size_, o.size_);
+    std::swap(capacity_, o.capacity_);
+    return *this;
+  }
+  constexpr ~Limbs() { delete[] data_; }
+
+  constexpr std::size_t size() const { return size_; }
+  constexpr bool empty() const { return size_ == 0; }
+  constexpr uint64_t& operator[](std::size_t i) { return data_[i]; }
+  constexpr uint64_t operator[](std::size_t i) const { return data_[i]; }
+  constexpr uint64_t back() const { return data_[size_ - 1]; }
+  constexpr void pop_back() { --size_; }
+  constexpr void push_back(uint64_t v) {
+    if (size_ == capacity_) reallocate(capacity_ < 4 ? 4 : 2 * capacity_);
+    data_[size_++] = v;
+  }
+
+ private:
+  constexpr void reallocate(std::size_t capacity) {
+    auto* data = new uint64_t[capacity]();
+    for (std::size_t i = 0; i < size_; ++i) data[i] = data_[i];
+    delete[] data_;
+    data_ = data;
+    capacity_ = capacity;
+  }
+
+  uint64_t* data_ = nullptr;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
+};
+
+}  // namespace big_uint_detail
 
 class BigUint {
   __extension__ typedef unsigned __int128 U128;
@@ -55,7 +112,7 @@ class BigUint {
     if (limbs_.empty() || bits <= 0) return;
     const int bitShift = bits % 64;
     const std::size_t n = limbs_.size();
-    std::vector<uint64_t> r(static_cast<std::size_t>(bits / 64) + n + 1, 0);
+    big_uint_detail::Limbs r(static_cast<std::size_t>(bits / 64) + n + 1);
     const std::size_t base = static_cast<std::size_t>(bits / 64);
     for (std::size_t i = 0; i < n; ++i) {
       r[base + i] |= limbs_[i] << bitShift;
@@ -122,7 +179,7 @@ class BigUint {
     while (!limbs_.empty() && limbs_.back() == 0) limbs_.pop_back();
   }
 
-  std::vector<uint64_t> limbs_;  // least significant first, no zero limb on top
+  big_uint_detail::Limbs limbs_;  // least significant first, no zero limb on top
 };
 
 }  // namespace pug

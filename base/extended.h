@@ -93,12 +93,24 @@ consteval Extended fromParts(ExtendedParts p) {
 
 namespace pug {
 
+namespace extended_detail {
+template <char... Text>
+consteval Extended literal() {
+  constexpr char text[] = {Text...};
+  return fromParts(nearestExtended({text, sizeof text}));
+}
+// Each literal's value, computed once while compiling: a constexpr variable's initializer is
+// always a constant expression, even where a compiler fails to evaluate a consteval call in a
+// template at once (Clang 14, the compiler of Emscripten 3.1, leaves some as calls).
+template <char... Text>
+inline constexpr Extended kLiteral = literal<Text...>();
+}  // namespace extended_detail
+
 inline namespace literals {
 // 0.15_x, 1e-5_x, 9223372036854775808.0_x: see nearestExtended for what the text may hold.
 template <char... Text>
-consteval Extended operator""_x() {
-  constexpr char text[] = {Text...};
-  return extended_detail::fromParts(nearestExtended({text, sizeof text}));
+constexpr Extended operator""_x() {
+  return extended_detail::kLiteral<Text...>;
 }
 }  // namespace literals
 

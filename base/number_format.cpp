@@ -1,9 +1,8 @@
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <limits>
 #include <string>
 
+#include "base/decimal_to_double.h"
 #include "base/numbers.h"
 
 namespace {
@@ -121,7 +120,6 @@ double roundFixed(int p, int d, Ext v) {
   const std::string text =
       x.digits + "e" + std::to_string(x.exp - static_cast<int>(x.digits.size()));
   double r = 0;
-  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), r);
-  if (ec == std::errc::result_out_of_range) r = std::numeric_limits<double>::infinity();
+  pug::decimalToDouble(text, r);  // beyond the double range: infinity
   return x.negative ? -r : r;
 }

@@ -1,9 +1,10 @@
 #include "base/numbers.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
-#include <system_error>
+#include <string_view>
+
+#include "base/decimal_to_double.h"
 
 NumberText classifyNumberText(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -22,53 +23,6 @@ NumberText classifyNumberText(std::string_view text) {
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Matches "-"? digits-with-at-most-one-"." ([eE] [+-]? digits)?, at least one mantissa digit.
-// `magnitude` gets E with the value in [10^(E-1), 10^E), saturated; it is left alone for zero.
-bool matchFloatText(std::string_view s, long long& magnitude) {
-  std::size_t i = 0;
-  if (i < s.size() && s[i] == '-') ++i;
-  long long intDigits = 0, fracDigits = 0;
-  long long firstInt = -1, firstFrac = -1;  // index of the first non-zero digit
-  bool point = false;
-  for (; i < s.size(); ++i) {
-    const char c = s[i];
-    if (isDigit(c)) {
-      if (point) {
-        if (c != '0' && firstInt < 0 && firstFrac < 0) firstFrac = fracDigits;
-        ++fracDigits;
-      } else {
-        if (c != '0' && firstInt < 0) firstInt = intDigits;
-        ++intDigits;
-      }
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
-  }
-  if (intDigits + fracDigits == 0) return false;
-  long long exponent = 0;
-  if (i < s.size()) {
-    if (s[i] != 'e' && s[i] != 'E') return false;
-    ++i;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-    if (i == s.size()) return false;
-    constexpr long long kCap = 1'000'000'000;  // far beyond any double exponent
-    for (; i < s.size(); ++i) {
-      if (!isDigit(s[i])) return false;
-      if (exponent < kCap) exponent = exponent * 10 + (s[i] - '0');
-    }
-    if (negative) exponent = -exponent;
-  }
-  if (firstInt >= 0) {
-    magnitude = intDigits - firstInt + exponent;
-  } else if (firstFrac >= 0) {
-    magnitude = -firstFrac + exponent;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -96,21 +50,12 @@ int32_t parseInt(const std::string& text) {
 }
 
 bool tryParseDouble(const std::string& text, double& out) {
-  long long magnitude = 0;
-  if (!matchFloatText(text, magnitude)) return false;
-  const char* first = text.data();
-  const char* last = text.data() + text.size();
+  const bool negative = !text.empty() && text[0] == '-';
   double v = 0;
-  const auto [ptr, ec] = std::from_chars(first, last, v, std::chars_format::general);
-  if (ptr != last) return false;
-  if (ec == std::errc::result_out_of_range) {
-    // from_chars reports underflow to zero like overflow; only overflow is an error.
-    if (magnitude > 0) return false;
-    v = text[0] == '-' ? -0.0 : 0.0;
-  } else if (ec != std::errc()) {
-    return false;
-  }
-  out = v;
+  if (!pug::decimalToDouble(std::string_view(text).substr(negative ? 1 : 0), v)) return false;
+  // Beyond the double range is no number; below it, a subnormal or zero is.
+  if (std::isinf(v)) return false;
+  out = negative ? -v : v;
   return true;
 }
 

@@ -14,6 +14,8 @@
 #include <limits>
 #include <type_traits>
 
+#include "base/bit_cast.h"
+
 namespace pug {
 
 namespace soft_detail {
@@ -52,7 +54,7 @@ class SoftExtended {
 
   constexpr SoftExtended() = default;  // +0
   constexpr SoftExtended(double d) {   // exact, implicit like long double's
-    const auto bits = std::bit_cast<uint64_t>(d);
+    const auto bits = pug::bitCast<uint64_t>(d);
     const int field = static_cast<int>(bits >> 52) & 0x7FF;
     const uint64_t frac = bits & ((uint64_t{1} << 52) - 1);
     neg_ = (bits >> 63) != 0;
@@ -101,8 +103,8 @@ class SoftExtended {
       keep += (sig_ & 0x7FF) > 0x400 - (keep & 1);
       // keep's leading bit adds one to the exponent field; a carry to 2^53 adds two, which
       // at the top of the range is the infinity pattern.
-      return std::bit_cast<double>((uint64_t{neg_} << 63) +
-                                   (static_cast<uint64_t>(exp_ + 1022) << 52) + keep);
+      return pug::bitCast<double>((uint64_t{neg_} << 63) +
+                                  (static_cast<uint64_t>(exp_ + 1022) << 52) + keep);
     }
     return toDoubleOutside();
   }
@@ -430,9 +432,9 @@ class SoftExtended {
 [[gnu::cold]] inline double SoftExtended::toDoubleOutside() const {
   const uint64_t sign = uint64_t{neg_} << 63;
   if (exp_ == kSpecialExp) {
-    return std::bit_cast<double>(sign | 0x7FF0000000000000 | (sig_ != 0 ? uint64_t{1} << 51 : 0));
+    return pug::bitCast<double>(sign | 0x7FF0000000000000 | (sig_ != 0 ? uint64_t{1} << 51 : 0));
   }
-  if (exp_ > 1023) return std::bit_cast<double>(sign | 0x7FF0000000000000);
+  if (exp_ > 1023) return pug::bitCast<double>(sign | 0x7FF0000000000000);
   // A double subnormal (or zero): units of 2^-1074, rounded; a carry reaches 2^-1022.
   const int shift = -1011 - exp_;
   uint64_t n = 0;
@@ -444,7 +446,7 @@ class SoftExtended {
   } else {
     n = shift == 64 && sig_ > kTop;
   }
-  return std::bit_cast<double>(sign | n);
+  return pug::bitCast<double>(sign | n);
 }
 
 inline SoftExtended sqrt(SoftExtended x) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,17 @@ constexpr std::size_t kMaxPictureFileSize = 256u * 1024 * 1024;
 // ".jpeg" through libjpeg, ".bmp" and every other format the image reader of QtGui knows
 // through that reader; an unknown extension, a missing file or a damaged picture comes
 // back as an error text, never as a crash or an exit.
+//
+// The WebAssembly build has neither libjpeg nor QtGui: there decodePicture and decodeJpeg are
+// readPictureSize (the size without the pixels), and the web platform brings the browser's
+// decoder through the loadPicture that takes one.
 DecodedPicture loadPicture(const std::string& path);
+
+// A decoder of a picture's bytes, like decodePicture.
+using PictureDecoder = std::function<DecodedPicture(
+    const unsigned char* data, std::size_t size, std::string_view extension, long long maxPixels)>;
+// loadPicture with another decoder: the same file checks and error texts.
+DecodedPicture loadPicture(const std::string& path, const PictureDecoder& decode);
 
 // The same for a picture's bytes; `extension` as in a file name (".jpg").
 DecodedPicture decodePicture(const unsigned char* data, std::size_t size,
@@ -34,6 +45,22 @@ DecodedPicture decodePicture(const unsigned char* data, std::size_t size,
 // JPEG through libjpeg. Errors return; corrupt-data warnings (a truncated file) are errors.
 DecodedPicture decodeJpeg(const unsigned char* data, std::size_t size,
                           long long maxPixels = kMaxPicturePixels);
+
+// A picture's size read from its header alone, without the pixels (`rgb` stays empty): JPEG
+// (its frame header), BMP and PNG, with the same limit as the decoders. A damaged header is
+// an error; damage in the pixel data is not seen.
+DecodedPicture readPictureSize(const unsigned char* data, std::size_t size,
+                               std::string_view extension, long long maxPixels = kMaxPicturePixels);
+
+// What every decoder shares: the texts and the size limit.
+inline constexpr const char* kPictureNoMemory = "Not enough memory for the picture";
+std::string pictureSizeError(long long width, long long height);  // "Picture too large (W x H)"
+bool pictureTooLarge(long long width, long long height, long long maxPixels);
+// The regular file at `path` read whole (up to kMaxPictureFileSize); an error text or "".
+std::string readPictureFile(const std::string& path, std::vector<unsigned char>& bytes);
+// ".jpg" from "dir/name.jpg", "" without an extension; lowerCase for comparing them.
+std::string pictureExtension(const std::string& path);
+std::string lowerCase(std::string_view s);
 
 // The platforms' picture loader: loadPicture into the window layer's picture.
 bool loadPictureFile(const std::string& path, ui::Picture& out, std::string& error);

@@ -7,10 +7,10 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
+#include "base/bit_cast.h"
 #include "base/numbers.h"
 #include "engine/bout/bout.h"
 
@@ -88,7 +88,7 @@ class Memo {
   template <typename Compute>
   V get(const std::array<double, N>& inputs, Compute&& compute) {
     std::array<uint64_t, N> key;
-    for (std::size_t i = 0; i < N; ++i) key[i] = std::bit_cast<uint64_t>(inputs[i]);
+    for (std::size_t i = 0; i < N; ++i) key[i] = pug::bitCast<uint64_t>(inputs[i]);
     if (!set_ || key != key_) {
       value_ = compute();
       key_ = key;

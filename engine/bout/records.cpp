@@ -1,6 +1,6 @@
 #include "engine/bout/records.h"
 
-#include <bit>
+#include "base/bit_cast.h"
 
 const std::array<const char*, 9> kStyleNames = {
     "straight", "ring", "ropes", "counter", "clinch", "feint", "inside", "outside", "allout"};
@@ -53,8 +53,8 @@ uint64_t getLE(const unsigned char* in, int width) {
   return v;
 }
 
-void putDouble(unsigned char* out, double v) { putLE(out, std::bit_cast<uint64_t>(v), 8); }
-double getDouble(const unsigned char* in) { return std::bit_cast<double>(getLE(in, 8)); }
+void putDouble(unsigned char* out, double v) { putLE(out, pug::bitCast<uint64_t>(v), 8); }
+double getDouble(const unsigned char* in) { return pug::bitCast<double>(getLE(in, 8)); }
 
 void putInt32(unsigned char* out, int32_t v) { putLE(out, static_cast<uint32_t>(v), 4); }
 int32_t getInt32(const unsigned char* in) {

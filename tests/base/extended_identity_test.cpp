@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/bit_cast.h"
 #include "base/extended.h"
 #include "base/soft_extended.h"
 
@@ -99,7 +100,7 @@ bool same(SoftExtended s, long double h) {
   return std::isnan(h) ? pug::isnan(s) : bits(s) == bits(h);
 }
 bool same(double a, double b) {
-  return std::isnan(a) ? std::isnan(b) : std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+  return std::isnan(a) ? std::isnan(b) : pug::bitCast<uint64_t>(a) == pug::bitCast<uint64_t>(b);
 }
 
 std::string hex(X87 b) {
@@ -112,7 +113,7 @@ std::string hex(SoftExtended x) { return hex(bits(x)); }
 std::string hex(double d) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%016llx (%a)",
-                static_cast<unsigned long long>(std::bit_cast<uint64_t>(d)), d);
+                static_cast<unsigned long long>(pug::bitCast<uint64_t>(d)), d);
   return buf;
 }
 
@@ -221,11 +222,11 @@ class Operands {
   double anyDouble() {
     switch (between(0, 3)) {
       case 0:
-        return std::bit_cast<double>(bits64());
+        return pug::bitCast<double>(bits64());
       case 1:
         return static_cast<double>(any());
       case 2:
-        return std::bit_cast<double>(bits64() >> between(1, 12) & 0x800FFFFFFFFFFFFF);  // subnormal
+        return pug::bitCast<double>(bits64() >> between(1, 12) & 0x800FFFFFFFFFFFFF);  // subnormal
       default:
         return static_cast<double>(boxing());
     }

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
+#include "base/bit_cast.h"
 #include "tests/engine/bout/bout_fixtures.h"
 
 namespace {
@@ -42,7 +42,7 @@ TEST(FighterRecord, FieldsSitAtTheirOffsetsLittleEndian) {
   const double stats[] = {f.strength, f.speed,        f.chin,  f.knockoutPower,
                           f.agility,  f.conditioning, f.height};
   for (int i = 0; i < 7; ++i) {
-    EXPECT_EQ(readLE(&b[static_cast<std::size_t>(8 * i)], 8), std::bit_cast<uint64_t>(stats[i]))
+    EXPECT_EQ(readLE(&b[static_cast<std::size_t>(8 * i)], 8), pug::bitCast<uint64_t>(stats[i]))
         << "stat " << i;
   }
   EXPECT_EQ(b[56], 0x04);
