@@ -14,10 +14,11 @@ const types = {
 
 // Serves `root` on 127.0.0.1 at a free port; resolves to {url, close}.
 export function serve(root) {
+  root = path.resolve(root);
   const server = http.createServer((req, res) => {
     const url = new URL(req.url, 'http://localhost');
     let file = path.normalize(path.join(root, decodeURIComponent(url.pathname)));
-    if (!file.startsWith(path.resolve(root))) { res.writeHead(403); res.end(); return; }
+    if (!file.startsWith(root)) { res.writeHead(403); res.end(); return; }
     if (file.endsWith(path.sep)) file = path.join(file, 'index.html');
     fs.readFile(file, (err, data) => {
       if (err) { res.writeHead(404); res.end('not found'); return; }

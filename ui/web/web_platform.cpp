@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <set>
 
 #include "platform/picture.h"
@@ -42,13 +43,6 @@ bool readFile(const std::string& path, std::vector<unsigned char>& bytes) {
   if (!in) return false;
   bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return !in.bad();
-}
-
-std::string extensionOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  const std::size_t dot = path.rfind('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
-  return path.substr(dot);
 }
 
 std::string nameOf(const std::string& path) {
@@ -125,54 +119,67 @@ bool WebPlatform::pictureDialog(const FileDialogOptions& options, std::string& p
   return fileDialog(2, options, path);
 }
 
+namespace {
+
+DecodedPicture failed(std::string error) {
+  DecodedPicture pic;
+  pic.error = std::move(error);
+  return pic;
+}
+
+bool toUiPicture(DecodedPicture&& pic, Picture& out, std::string& error) {
+  if (!pic.ok()) {
+    error = std::move(pic.error);
+    return false;
+  }
+  out.width = pic.width;
+  out.height = pic.height;
+  out.rgb = std::move(pic.rgb);
+  return true;
+}
+
+}  // namespace
+
+// The desktop's refusals first, with its texts (the header's size against the limit, damage the
+// browser would show), then the browser's decoder.
+DecodedPicture WebPlatform::browserDecode(const unsigned char* data, std::size_t size,
+                                          std::string_view extension, long long maxPixels) {
+  const std::string ext = lowerCase(extension);
+  const char* type = browserPictureType(ext);
+  if (!type) return failed("Unknown picture file extension (" + std::string(extension) + ")");
+  if (ext == ".jpg" || ext == ".jpeg" || ext == ".bmp" || ext == ".png") {
+    DecodedPicture header = readPictureSize(data, size, ext, maxPixels);
+    if (!header.ok()) return header;
+  }
+  if (std::string damage = pictureDamage(data, size, ext); !damage.empty()) return failed(damage);
+  showPageState();
+  int width = 0, height = 0;
+  uint8_t* rgb = nullptr;
+  const int status = bridge::decodePicture(data, size, type, static_cast<double>(maxPixels), &width,
+                                           &height, &rgb);
+  if (status == 2) return failed(pictureSizeError(width, height));
+  if (status == 3) return failed(kPictureNoMemory);
+  if (status != 0) return failed(kPictureUnreadable);
+  std::unique_ptr<uint8_t, decltype(&std::free)> owned(rgb, &std::free);
+  DecodedPicture pic;
+  pic.width = width;
+  pic.height = height;
+  try {
+    pic.rgb.assign(rgb,
+                   rgb + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+  } catch (const std::bad_alloc&) {
+    return failed(kPictureNoMemory);
+  }
+  return pic;
+}
+
 bool WebPlatform::loadPicture(const std::string& path, Picture& out, std::string& error) {
-  struct stat st;
-  if (stat(path.c_str(), &st) != 0) {
-    error = "Cannot open file \"" + path + "\". " + std::strerror(errno);
-    return false;
-  }
-  if (!S_ISREG(st.st_mode)) {
-    error = "Cannot open file \"" + path + "\". " +
-            std::strerror(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
-    return false;
-  }
-  if (static_cast<unsigned long long>(st.st_size) > kMaxPictureFileSize) {
-    error = "Cannot load picture \"" + path + "\". File too large";
-    return false;
-  }
-  std::vector<unsigned char> bytes;
-  if (!readFile(path, bytes)) {
-    error = "Cannot open file \"" + path + "\". " + std::strerror(errno);
-    return false;
-  }
-  if (decodePicture(bytes.data(), bytes.size(), extensionOf(path), out, error)) return true;
-  error = "Cannot load picture \"" + path + "\". " + error;
-  return false;
+  return toUiPicture(::loadPicture(path, browserDecode), out, error);
 }
 
 bool WebPlatform::decodePicture(const unsigned char* data, std::size_t size,
                                 std::string_view extension, Picture& out, std::string& error) {
-  const PictureProbe probe = probePicture(data, size, extension, kMaxPicturePixels);
-  if (!probe.error.empty()) {
-    error = probe.error;
-    return false;
-  }
-  int width = 0, height = 0;
-  uint8_t* rgb = nullptr;
-  const int status =
-      bridge::decodePicture(data, size, probe.mime.c_str(), static_cast<double>(kMaxPicturePixels),
-                            &width, &height, &rgb);
-  if (status != 0) {
-    error = status == 2   ? pictureTooLarge(width, height)
-            : status == 3 ? std::string(kPictureNoMemory)
-                          : std::string(kPictureUnreadable);
-    return false;
-  }
-  std::unique_ptr<uint8_t, decltype(&std::free)> owned(rgb, &std::free);
-  out.width = width;
-  out.height = height;
-  out.rgb.assign(rgb, rgb + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
-  return true;
+  return toUiPicture(browserDecode(data, size, extension, kMaxPicturePixels), out, error);
 }
 
 void WebPlatform::restoreKept() {

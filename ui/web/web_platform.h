@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/picture.h"
 #include "ui/platform.h"
 
 namespace ui::web {
@@ -45,6 +46,8 @@ class WebPlatform : public Platform {
   std::string currentFolder() override;
 
  private:
+  static DecodedPicture browserDecode(const unsigned char* data, std::size_t size,
+                                      std::string_view extension, long long maxPixels);
   bool fileDialog(int mode, const FileDialogOptions& options, std::string& path);
   void offerDownloads();
   void keepFiles();
