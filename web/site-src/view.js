@@ -325,6 +325,7 @@ const pugView = (() => {
       const m = mnemonic(item.caption);
       top.append(m.frag);
       top.dataset.menu = item.name;
+      if (item.items.length) top.dataset.items = String(item.items.length);
       const entry = { desc: item, el: top, top: true, key: m.key, state: {} };
       form.menuItems[item.id] = entry;
       top.addEventListener('pointerdown', (e) => {
@@ -355,7 +356,7 @@ const pugView = (() => {
     if (!entry.state.enabled) return;
     if (!entry.desc.items.length) {
       // A top-level item without items is a command itself.
-      send(Input.menu, form.id, entry.desc.id, 0, '');
+      send(Input.menu, form.id, -1, entry.desc.id, '');
       return;
     }
     entry.el.classList.add('pw-open');
@@ -411,7 +412,7 @@ const pugView = (() => {
           e.stopPropagation();
           if (!entry.state.enabled) return;
           closeMenu();
-          send(Input.menu, form.id, item.id, 0, '');
+          send(Input.menu, form.id, -1, item.id, '');
         });
       }
       box.append(row);
@@ -465,7 +466,7 @@ const pugView = (() => {
         e.preventDefault();
         e.stopPropagation();
         closeMenu();
-        send(Input.menu, form.id, entry.desc.id, 0, '');
+        send(Input.menu, form.id, -1, entry.desc.id, '');
         return;
       }
     } else if (e.altKey && e.key.length === 1) {
