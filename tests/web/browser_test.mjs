@@ -352,6 +352,7 @@ await test('speed: one edit with the Tactic Advisor open (median over 60 edits)'
     return out;
   });
   figures.editAdvisorOpenMedianMs = +median(times).toFixed(2);
+  figures.editAdvisorOpenFastestMs = +Math.min(...times).toFixed(2);
   const closed = await calc.page.evaluate(async () => {
     pugView.form('frmadvisor').el.querySelector('.pw-close').click();
     await pugView.idle();

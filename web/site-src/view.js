@@ -561,7 +561,8 @@ const pugView = (() => {
       return;
     }
     const w = form.el.offsetWidth, h = form.el.offsetHeight;
-    const viewW = window.innerWidth / scale, viewH = window.innerHeight / scale;
+    const viewW = document.documentElement.clientWidth / scale;
+    const viewH = document.documentElement.clientHeight / scale;
     let x, y;
     if (fd.center) {
       x = (viewW - w) / 2;
@@ -584,13 +585,15 @@ const pugView = (() => {
   // The main window is scaled down to fit a narrower screen (a phone held sideways).
   function fit() {
     if (!mainForm) return;
+    // The layout viewport: on a phone the visual one grows when the page is zoomed out.
+    const viewW = document.documentElement.clientWidth, viewH = document.documentElement.clientHeight;
     const width = mainForm.el.offsetWidth + 2 * margin;
-    const s = Math.min(1, window.innerWidth / width);
+    const s = Math.min(1, viewW / width);
     if (Math.abs(s - scale) < 0.001 && desk.style.transform) return;
     scale = s;
     desk.style.transform = s < 1 ? 'scale(' + s + ')' : 'none';
-    desk.style.width = (window.innerWidth / s) + 'px';
-    desk.style.height = (Math.max(window.innerHeight, mainForm.el.offsetHeight * s + 2 * margin) / s) + 'px';
+    desk.style.width = (viewW / s) + 'px';
+    desk.style.height = (Math.max(viewH, mainForm.el.offsetHeight * s + 2 * margin) / s) + 'px';
   }
 
   function applyMenu(entry, s) {
