@@ -1,8 +1,9 @@
 #!/bin/sh
 # Builds and runs every test twice: a normal build with warnings as errors, then one under
 # AddressSanitizer and UndefinedBehaviorSanitizer. Then every test but the window's with the
-# software Extended type, the fuzz targets briefly, and the Debian package built, checked,
-# installed, run and removed. The last line sums up every CTest run.
+# software Extended type, the WebAssembly build and its tests under Node, the fuzz targets
+# briefly, and the Debian package built, checked, installed, run and removed. The last line
+# sums up every CTest run.
 set -e
 cd "$(dirname "$0")/.."
 JOBS=${JOBS:-2}
@@ -37,6 +38,15 @@ cmake -S . -B build/soft -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPUG_WERROR=ON -DPUG
   -DPUG_BUILD_TESTS=ON -DPUG_BUILD_GUI=OFF -DPUG_BUILD_BENCH=OFF
 cmake --build build/soft -j"$JOBS"
 run_ctest --test-dir build/soft -LE gui
+
+# ---- The WebAssembly build -------------------------------------------------------------------
+# scripts/build-web.sh (Emscripten: build-web/cmake and the site), then its tests: pugcalc under
+# Node runs every driver script byte for byte and passes the cross-check (label web).
+# PUG_WEB_TEST=0 skips it.
+if [ "${PUG_WEB_TEST:-1}" != 0 ]; then
+  sh scripts/build-web.sh -DPUG_WERROR=ON
+  run_ctest --test-dir build-web/cmake -L web
+fi
 
 if [ -x fuzz/run.sh ] && command -v clang++ >/dev/null; then
   sh fuzz/run.sh "${FUZZ_SECONDS:-15}"

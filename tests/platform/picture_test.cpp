@@ -123,4 +123,108 @@ TEST(DecodedPicture, FileErrorsNameTheFile) {
   expectTwoColours(loadPicture(dir / "whole.jpeg"), 32, 16, 12);
 }
 
+// The WebAssembly build's codec reads sizes from the headers: the same sizes, limits and
+// header errors as the decoders give, and libjpeg's texts for the faults it shares with them.
+DecodedPicture sizeOf(const std::string& bytes, const char* ext) {
+  return readPictureSize(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), ext);
+}
+
+TEST(PictureSize, AgreesWithTheDecoders) {
+  std::vector<unsigned char> grey(24 * 8, 100);
+  std::vector<unsigned char> cmyk(8 * 40 * 4, 200);
+  const struct {
+    std::string bytes;
+    const char* ext;
+  } cases[] = {
+      {twoColourJpeg(), ".jpg"},
+      {twoColourJpeg(640, 3), ".JPEG"},
+      {encodeJpeg(24, 8, JCS_GRAYSCALE, 1, grey), ".jpg"},
+      {encodeJpeg(8, 40, JCS_CMYK, 4, cmyk), ".jpg"},
+      {twoColourBmp(5, 3), ".bmp"},
+      {twoColourBmp(300, 2), ".BMP"},
+  };
+  for (const auto& c : cases) {
+    const DecodedPicture full = decode(c.bytes, c.ext);
+    const DecodedPicture size = sizeOf(c.bytes, c.ext);
+    ASSERT_TRUE(full.ok()) << full.error;
+    ASSERT_TRUE(size.ok()) << size.error;
+    EXPECT_EQ(size.width, full.width);
+    EXPECT_EQ(size.height, full.height);
+    EXPECT_TRUE(size.rgb.empty());
+  }
+  std::vector<unsigned char> bytes;
+  ASSERT_EQ(readPictureFile(PUG_SOURCE_DIR "/resources/background.jpg", bytes), "");
+  const DecodedPicture background = readPictureSize(bytes.data(), bytes.size(), ".jpg");
+  EXPECT_EQ(background.width, 618);
+  EXPECT_EQ(background.height, 446);
+}
+
+TEST(PictureSize, HeaderFaultsAndLimits) {
+  const std::string jpeg = twoColourJpeg(64, 64);
+  const std::string bmp = twoColourBmp(16, 16);
+  const struct {
+    std::string bytes;
+    const char* ext;
+    bool sameText;  // as libjpeg's; the image reader's texts are Qt's own
+  } faults[] = {
+      {"", ".jpg", true},
+      {"not a picture at all", ".jpg", true},
+      {bmp, ".jpeg", true},
+      {jpeg.substr(0, 2), ".jpg", true},
+      {jpeg.substr(0, 100), ".jpg", true},
+      {jpeg, ".xyz", true},
+      {jpeg, "", true},
+      {"", ".bmp", false},
+      {bmp.substr(0, 20), ".bmp", false},
+      {jpeg, ".bmp", false},
+  };
+  for (const auto& c : faults) {
+    SCOPED_TRACE(std::to_string(c.bytes.size()) + " bytes as " + c.ext);
+    const DecodedPicture size = sizeOf(c.bytes, c.ext);
+    const DecodedPicture full = decode(c.bytes, c.ext);
+    EXPECT_FALSE(size.ok());
+    EXPECT_FALSE(full.ok());
+    if (c.sameText) {
+      EXPECT_EQ(size.error, full.error);
+    }
+  }
+  std::string huge = jpeg;
+  const std::size_t sof = huge.find("\xFF\xC0");
+  ASSERT_NE(sof, std::string::npos);
+  huge[sof + 5] = huge[sof + 7] = '\xEA';  // 60000 x 60000
+  huge[sof + 6] = huge[sof + 8] = '\x60';
+  EXPECT_EQ(sizeOf(huge, ".jpg").error, "Picture too large (60000 x 60000)");
+  EXPECT_EQ(
+      readPictureSize(reinterpret_cast<const unsigned char*>(jpeg.data()), jpeg.size(), ".jpg", 100)
+          .error,
+      "Picture too large (64 x 64)");
+}
+
+TEST(PictureSize, PngHeader) {
+  // The signature and an IHDR chunk of 300 x 200; the rest is not read.
+  const std::string png("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\x01\x2C\0\0\0\xC8\x08\x02\0\0\0", 33);
+  const DecodedPicture size = sizeOf(png, ".png");
+  ASSERT_TRUE(size.ok()) << size.error;
+  EXPECT_EQ(size.width, 300);
+  EXPECT_EQ(size.height, 200);
+  EXPECT_FALSE(sizeOf(png.substr(0, 20), ".png").ok());
+  EXPECT_FALSE(sizeOf("GIF89a", ".png").ok());
+}
+
+// Another decoder plugs into the same file reading and error texts.
+TEST(PictureSize, LoadPictureTakesAnotherDecoder) {
+  TestFolder dir;
+  writeBytes(dir / "ring.jpg", twoColourJpeg(40, 30));
+  const DecodedPicture pic = loadPicture(dir / "ring.jpg", readPictureSize);
+  ASSERT_TRUE(pic.ok()) << pic.error;
+  EXPECT_EQ(pic.width, 40);
+  EXPECT_EQ(pic.height, 30);
+  const DecodedPicture missing = loadPicture(dir / "missing.jpg", readPictureSize);
+  EXPECT_EQ(missing.error, loadPicture(dir / "missing.jpg").error);
+  writeBytes(dir / "text.jpg", "not a picture");
+  EXPECT_EQ(
+      loadPicture(dir / "text.jpg", readPictureSize).error,
+      "Cannot load picture \"" + (dir / "text.jpg") + "\". Not a JPEG file: starts with 0x6e 0x6f");
+}
+
 }  // namespace

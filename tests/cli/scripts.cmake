@@ -1,0 +1,7 @@
+# The driver scripts (tests/cli/<stem>.pug with <stem>.expected), for the desktop build's
+# tests (label cli) and the WebAssembly build's pugcalc under Node (label web).
+set(pug_cli_scripts advisor_endurance advisor_refresh analysis_menu main_bout_notices
+    main_driver_commands main_range_and_bad_input main_readonly_error main_rounds_swap
+    main_rules_stoppage main_script_error main_transparency scout_kp scout_round
+    scout_round_edges storage_archive storage_background storage_fighter_file
+    storage_save_names)
