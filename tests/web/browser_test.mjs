@@ -110,6 +110,11 @@ await test('typing key by key recalculates on every key; Tab follows the keyboar
   await calc.page.keyboard.press('Tab');
   const next = await calc.page.evaluate(() => document.activeElement.dataset.control);
   expect(next === 'txtspd1', 'Tab goes to SPD: ' + next);
+  // Return in an edit clicks the default button, Apply: the scorecard's round goes on.
+  await calc.page.keyboard.press('Enter');
+  await calc.settle();
+  const round = (await calc.dump('frmdecision')).controls.txtround.text;
+  expect(round === '2', 'Return applied the round: ' + round);
 });
 
 await test('a bad text shows the conversion message in a modal box; the page goes on', async (open) => {
