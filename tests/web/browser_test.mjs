@@ -226,6 +226,22 @@ await test('Save downloads the 72-byte fighter file; Load reads it back', async 
   const file = path.join(downloads, 'joe.ftr');
   for (let i = 0; i < 100 && !fs.existsSync(file); ++i) await new Promise((r) => setTimeout(r, 50));
   expect(fs.existsSync(file) && fs.statSync(file).size === 72, 'joe.ftr on disk, 72 bytes');
+  // Saved again under the same name: the program's own question before it replaces the file,
+  // asked while its handler waits, then a second download of the same 72 bytes.
+  await calc.menu('Save1');
+  await calc.settle();
+  await calc.answer('Save', 'joe');
+  await calc.settle();
+  d = await calc.dialog();
+  expect(/does not exist/.test(d.text), 'create question for "joe": ' + d.text);
+  await calc.answer('Yes');
+  expect((await calc.settle()) === 'dialog', 'the replace question');
+  d = await calc.dialog();
+  expect(d.text === 'joe.ftr already exists.\nDo you want to replace it?', 'replace question: ' + JSON.stringify(d.text));
+  await calc.answer('Yes');
+  expect((await calc.settle()) === 'idle', 'saved again');
+  const again = await calc.page.evaluate(() => pugView.downloads);
+  expect(again.length === 2 && again[1].name === 'joe.ftr' && again[1].size === 72, 'second download: ' + JSON.stringify(again));
   // Changed, then loaded back.
   await calc.type('frmmain', 'txtstr1', '10');
   await calc.settle();
@@ -239,7 +255,7 @@ await test('Save downloads the 72-byte fighter file; Load reads it back', async 
   const m = (await calc.dump('frmmain')).controls;
   expect(m.txtstr1.text === '17', 'STR back: ' + m.txtstr1.text);
   // Loading is no download.
-  expect((await calc.page.evaluate(() => pugView.downloads.length)) === 1, 'no download on load');
+  expect((await calc.page.evaluate(() => pugView.downloads.length)) === 2, 'no download on load');
   // Not a fighter file: the desktop's refusal.
   const bad = path.join(work, 'bad.ftr');
   fs.writeFileSync(bad, Buffer.alloc(10));

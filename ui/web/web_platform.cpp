@@ -102,8 +102,7 @@ bool WebPlatform::fileDialog(int mode, const FileDialogOptions& options, std::st
   if (!chosen) return false;
   path = chosen.str();
   // A chosen file is no download: only what the program writes afterwards is.
-  std::vector<unsigned char> bytes;
-  if (mode != 1 && readFile(path, bytes)) known_[path] = std::move(bytes);
+  if (FileStamp stamp; mode != 1 && stampOf(path, stamp)) known_[path] = stamp;
   return true;
 }
 
@@ -192,8 +191,10 @@ void WebPlatform::restoreKept() {
     const std::string path = list.substr(start, end - start);
     std::vector<unsigned char> bytes;
     if (!path.empty() && readFile(path, bytes)) {
-      kept_[path] = bytes;
-      if (path.rfind(std::string(kFilesFolder) + "/", 0) == 0) known_[path] = std::move(bytes);
+      kept_[path] = std::move(bytes);
+      FileStamp stamp;
+      if (path.rfind(std::string(kFilesFolder) + "/", 0) == 0 && stampOf(path, stamp))
+        known_[path] = stamp;
     }
     start = end + 1;
   }
@@ -204,14 +205,26 @@ void WebPlatform::afterAction() {
   keepFiles();
 }
 
+bool WebPlatform::stampOf(const std::string& path, FileStamp& stamp) {
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0) return false;
+  stamp.node = static_cast<unsigned long long>(st.st_ino);
+  stamp.size = static_cast<unsigned long long>(st.st_size);
+  stamp.seconds = static_cast<long long>(st.st_mtim.tv_sec);
+  stamp.nanoseconds = static_cast<long long>(st.st_mtim.tv_nsec);
+  return true;
+}
+
 void WebPlatform::offerDownloads() {
   for (const std::string& path : filesIn(kFilesFolder)) {
+    FileStamp stamp;
+    if (!stampOf(path, stamp)) continue;
+    auto it = known_.find(path);
+    if (it != known_.end() && it->second == stamp) continue;
     std::vector<unsigned char> bytes;
     if (!readFile(path, bytes)) continue;
-    auto it = known_.find(path);
-    if (it != known_.end() && it->second == bytes) continue;
     bridge::download(nameOf(path).c_str(), bytes.data(), bytes.size());
-    known_[path] = std::move(bytes);
+    known_[path] = stamp;
   }
 }
 

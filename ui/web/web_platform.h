@@ -52,8 +52,15 @@ class WebPlatform : public Platform {
   void offerDownloads();
   void keepFiles();
 
-  // The bytes of each file in the files folder as last read, written or downloaded.
-  std::map<std::string, std::vector<unsigned char>> known_;
+  // Which version of each file in the files folder was last chosen or downloaded: a save
+  // writes a new file (atomic replacement), so saving the same bytes again is a download too.
+  struct FileStamp {
+    unsigned long long node = 0, size = 0;
+    long long seconds = 0, nanoseconds = 0;
+    bool operator==(const FileStamp&) const = default;
+  };
+  static bool stampOf(const std::string& path, FileStamp& stamp);
+  std::map<std::string, FileStamp> known_;
   // What the browser's storage holds.
   std::map<std::string, std::vector<unsigned char>> kept_;
   bool storageReported_ = false;

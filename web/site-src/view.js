@@ -958,7 +958,7 @@ const pugView = (() => {
           asking = false; input.focus(); return;
         }
         if (o.createPrompt && !exists(o.fs, path) &&
-            !(await question(o.title, path + '\nThis file does not exist.\nDo you want to create it?'))) {
+            !(await question(o.title, name + '\nThis file does not exist.\nDo you want to create it?'))) {
           asking = false; input.focus(); return;
         }
         asking = false;
