@@ -354,6 +354,50 @@ await test('a phone held sideways: the main window is scaled to the width and st
   expect((await calc.dump('frmmain')).controls.txtenddam1.text === '7.8', 'recalculates');
 });
 
+// ---- The kinds no window uses yet --------------------------------------------------------------
+await test('renderer: a Table and a Chart from a form description (view.js alone)', async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await context.newPage();
+    await page.setViewport({ width: 700, height: 420 });
+    await page.goto(server.url + 'style.css');
+    await page.setContent(`<!DOCTYPE html><html><head><link rel="stylesheet" href="${server.url}style.css"></head>
+      <body><div id="desk"></div><script src="${server.url}view.js"></script></body></html>`);
+    await page.waitForFunction(() => typeof pugView !== 'undefined');
+    const font = { family: 'MS Sans Serif', size: 8, bold: false, italic: false };
+    const state = (extra) => ({ visible: true, enabled: true, tip: '', color: '#000000', ...extra });
+    const form = {
+      id: 0, name: 'frmtest', main: true, width: 600, height: 330, left: 0, top: 0, center: false,
+      color: '#ffffff', dialog: false, closable: true, stayOnTop: false, font, menu: [],
+      state: { caption: 'Rounds', visible: true, active: true, opacity: 255 },
+      controls: [
+        { id: 0, name: 'tblrounds', kind: 'table', x: 8, y: 8, w: 280, h: 120, tab: -1, font,
+          columns: ['Round', 'Score', 'Decision'], state: state({ rows: [['1', '10-9', 'A'], ['2', '9-10', 'B']] }) },
+        { id: 1, name: 'chtend', kind: 'chart', x: 8, y: 136, w: 580, h: 186, tab: -1, font,
+          xTitle: 'Round', yTitle: 'Endurance', state: state({ series: [
+            { name: 'Fighter A', color: '#ff0000', dashed: false, values: [100, 93.5, 88.25, 80] },
+            { name: 'Fighter B', color: '#0000ff', dashed: true, values: [100, 95, 91.5, 86] }] }) },
+      ],
+    };
+    await page.evaluate((form) => pugView.build({ title: 'test', forms: [form] }), form);
+    await page.evaluate(() => pugView.update([{ form: 0, control: 0, state: { visible: true, enabled: true, tip: '', color: '#000000',
+      rows: [['1', '10-9', 'A'], ['2', '9-10', 'B'], ['3', '10-10', 'tie']] } }]));
+    const got = await page.evaluate(() => ({
+      rows: [...document.querySelectorAll('[data-control="tblrounds"] tbody tr')].map((r) => [...r.cells].map((c) => c.textContent)),
+      heads: [...document.querySelectorAll('[data-control="tblrounds"] th')].map((c) => c.textContent),
+      lines: [...document.querySelectorAll('[data-control="chtend"] polyline')].map((l) => [l.getAttribute('stroke'), l.getAttribute('points').split(' ').length, l.getAttribute('stroke-dasharray')]),
+      texts: [...document.querySelectorAll('[data-control="chtend"] text')].map((t) => t.textContent),
+    }));
+    expect(JSON.stringify(got.heads) === '["Round","Score","Decision"]', 'headings ' + got.heads);
+    expect(got.rows.length === 3 && got.rows[2].join() === '3,10-10,tie', 'rows ' + JSON.stringify(got.rows));
+    expect(got.lines.length === 2 && got.lines[0][0] === '#ff0000' && got.lines[0][1] === 4 && got.lines[1][2], 'lines ' + JSON.stringify(got.lines));
+    expect(got.texts.includes('Fighter A') && got.texts.includes('Endurance') && got.texts.includes('Round'), 'legend and titles');
+    await page.screenshot({ path: path.join(shots, 'table-chart.png') });
+  } finally {
+    await context.close();
+  }
+});
+
 // ---- Speed ----------------------------------------------------------------------------------
 await test('speed: one edit with the Tactic Advisor open (median over 60 edits)', async (open) => {
   const calc = await open();
