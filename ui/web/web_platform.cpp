@@ -189,12 +189,9 @@ void WebPlatform::restoreKept() {
     std::size_t end = list.find('\n', start);
     if (end == std::string::npos) end = list.size();
     const std::string path = list.substr(start, end - start);
-    std::vector<unsigned char> bytes;
-    if (!path.empty() && readFile(path, bytes)) {
-      kept_[path] = std::move(bytes);
-      FileStamp stamp;
-      if (path.rfind(std::string(kFilesFolder) + "/", 0) == 0 && stampOf(path, stamp))
-        known_[path] = stamp;
+    if (FileStamp stamp; !path.empty() && stampOf(path, stamp)) {
+      kept_[path] = stamp;
+      if (path.rfind(std::string(kFilesFolder) + "/", 0) == 0) known_[path] = stamp;
     }
     start = end + 1;
   }
@@ -240,27 +237,37 @@ void WebPlatform::keepFiles() {
     bridge::forget(it->first.c_str());
     it = kept_.erase(it);
   }
+  std::vector<std::string> refused;
+  bool full = false;
   for (const std::string& path : wanted) {
-    std::vector<unsigned char> bytes;
-    if (!readFile(path, bytes)) {
+    // Only a file written since it was kept is read: the picture may be megabytes.
+    FileStamp stamp;
+    if (!stampOf(path, stamp)) {
       if (kept_.erase(path)) bridge::forget(path.c_str());
       continue;
     }
-    auto it = kept_.find(path);
-    if (it != kept_.end() && it->second == bytes) continue;
+    if (auto it = kept_.find(path); it != kept_.end() && it->second == stamp) continue;
+    if (auto it = refused_.find(path); it != refused_.end() && it->second == stamp) continue;
+    std::vector<unsigned char> bytes;
+    if (!readFile(path, bytes)) continue;
     const int status = bridge::keep(path.c_str(), bytes.data(), bytes.size());
     if (status == 0) {
-      kept_[path] = std::move(bytes);
+      kept_[path] = stamp;
+      refused_.erase(path);
       continue;
     }
-    // Reported once a page: the program goes on with what it has in memory.
-    if (storageReported_) continue;
-    storageReported_ = true;
-    showMessage(title, status == 1 ? "Cannot keep \"" + nameOf(path) +
-                                         "\" in the browser's storage: the storage is full."
-                                   : "Cannot keep \"" + nameOf(path) +
-                                         "\": the browser's storage is not available.");
+    refused_[path] = stamp;
+    refused.push_back("\"" + nameOf(path) + "\"");
+    full = full || status == 1;
   }
+  if (refused.empty()) return;
+  // One report for the action, once for each version of a file; the program goes on with what
+  // it has in memory.
+  std::string names = refused.front();
+  for (std::size_t i = 1; i < refused.size(); ++i) names += " and " + refused[i];
+  showMessage(title, "Cannot keep " + names +
+                         (full ? " in the browser's storage: the storage is full."
+                               : ": the browser's storage is not available."));
 }
 
 }  // namespace ui::web

@@ -61,9 +61,10 @@ class WebPlatform : public Platform {
   };
   static bool stampOf(const std::string& path, FileStamp& stamp);
   std::map<std::string, FileStamp> known_;
-  // What the browser's storage holds.
-  std::map<std::string, std::vector<unsigned char>> kept_;
-  bool storageReported_ = false;
+  // Which version of each file the browser's storage holds, and which one it refused (not
+  // offered again until the file changes).
+  std::map<std::string, FileStamp> kept_;
+  std::map<std::string, FileStamp> refused_;
 };
 
 }  // namespace ui::web
