@@ -202,7 +202,8 @@ TEST(PictureSize, HeaderFaultsAndLimits) {
 
 TEST(PictureSize, PngHeader) {
   // The signature and an IHDR chunk of 300 x 200; the rest is not read.
-  const std::string png("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\x01\x2C\0\0\0\xC8\x08\x02\0\0\0", 33);
+  const char bytes[] = "\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR\0\0\x01\x2C\0\0\0\xC8\x08\x02\0\0\0";
+  const std::string png(bytes, sizeof bytes - 1);
   const DecodedPicture size = sizeOf(png, ".png");
   ASSERT_TRUE(size.ok()) << size.error;
   EXPECT_EQ(size.width, 300);
