@@ -129,6 +129,8 @@ await test('a bad text shows the conversion message in a modal box; the page goe
   await calc.page.screenshot({ path: path.join(shots, 'message-box.png') });
   await calc.page.keyboard.press('Enter');
   expect((await calc.settle()) === 'idle', 'closed by Enter');
+  const focus = await calc.page.evaluate(() => document.activeElement.dataset.control);
+  expect(focus === 'txtkp1', 'focus back in the field: ' + focus);
   await calc.type('frmmain', 'txtkp1', '0');
   await calc.type('frmmain', 'txtstr1', '16');
   await calc.settle();

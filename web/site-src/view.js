@@ -786,6 +786,8 @@ const pugView = (() => {
   function modal(caption, build) {
     return new Promise((resolve) => {
       closeMenu();
+      // Focus goes back where it was once the dialog is answered, as on the desktop.
+      const before = modalDepth === 0 ? document.activeElement : null;
       modalDepth++;
       desk.inert = true;
       const back = document.createElement('div');
@@ -809,6 +811,7 @@ const pugView = (() => {
       const finish = (value) => {
         back.remove();
         if (--modalDepth === 0) desk.inert = false;
+        if (before && before !== document.body && document.contains(before)) before.focus({ preventScroll: true });
         resolve(value);
       };
       // A button answers `value` (or what the function gives), or runs `handler` instead.
