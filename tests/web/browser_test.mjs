@@ -137,6 +137,39 @@ await test('a bad text shows the conversion message in a modal box; the page goe
   expect((await calc.dump('frmmain')).controls.txtenddam1.text === '7.8', 'recalculates again');
 });
 
+await test('the input box and the question: Enter, Escape and the buttons answer as on the desktop', async (open) => {
+  const calc = await open();
+  const ask = (fn) => calc.page.evaluate(fn);
+  // The input box: OK gives the text, Cancel and Escape give no answer (the platform then
+  // gives back the starting text).
+  let answer = ask(() => pugView.inputBox('Archive', 'Name of the fighter:', 'Joe'));
+  await calc.page.waitForSelector('.pw-dialog input[type=text]');
+  await calc.page.screenshot({ path: path.join(shots, 'input-box.png') });
+  // The starting text is selected, as in Qt's input dialog: End keeps it.
+  await calc.page.keyboard.press('End');
+  await calc.page.keyboard.type('y Louis');
+  await calc.page.keyboard.press('Enter');
+  expect((await answer) === 'Joey Louis', 'typed answer: ' + (await answer));
+  answer = ask(() => pugView.inputBox('Archive', 'Name:', 'Joe'));
+  await calc.page.waitForSelector('.pw-dialog input[type=text]');
+  await calc.page.keyboard.press('Escape');
+  expect((await answer) === null, 'Escape cancels');
+  // The question: No is the default (Enter), Escape is No, Yes must be chosen.
+  answer = ask(() => pugView.question('Save', 'joe.ftr already exists.\nDo you want to replace it?'));
+  await calc.page.waitForSelector('.pw-dialog');
+  await calc.page.screenshot({ path: path.join(shots, 'question.png') });
+  await calc.page.keyboard.press('Enter');
+  expect((await answer) === false, 'Enter answers No');
+  answer = ask(() => pugView.question('Save', 'Replace?'));
+  await calc.page.waitForSelector('.pw-dialog');
+  await calc.page.keyboard.press('Escape');
+  expect((await answer) === false, 'Escape answers No');
+  answer = ask(() => pugView.question('Save', 'Replace?'));
+  await calc.page.waitForSelector('.pw-dialog');
+  await calc.answer('Yes');
+  expect((await answer) === true, 'Yes');
+});
+
 // ---- Menus and windows ----------------------------------------------------------------------
 await test('every menu command opens its window; Ctrl+R through the menu; windows move and close', async (open) => {
   const calc = await open();
