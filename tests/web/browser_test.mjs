@@ -212,6 +212,16 @@ await test('every menu command opens its window; Ctrl+R through the menu; window
   await calc.settle();
   const m = (await calc.dump('frmmain')).menu;
   expect(m.Professional1.checked && !m.Standard1.checked, 'check mark moved');
+  // The keyboard: Alt+S opens Scouters, the arrows move, Return chooses.
+  await calc.page.keyboard.down('Alt');
+  await calc.page.keyboard.press('s');
+  await calc.page.keyboard.up('Alt');
+  await calc.page.keyboard.press('ArrowDown');
+  await calc.page.keyboard.press('ArrowDown');
+  await calc.page.keyboard.press('ArrowDown');
+  await calc.page.keyboard.press('Enter');
+  await calc.settle();
+  expect((await calc.dump('frmkpscout')).visible, 'KP Scouter chosen by the keyboard');
   // The archive commands are hidden in the menu.
   expect(!(await calc.menu('NewFighterArchive1')), 'hidden item not shown');
   await calc.page.evaluate(() => document.querySelector('.pw-menubar [data-menu="File1"]').dispatchEvent(new PointerEvent('pointerdown', { bubbles: true })));

@@ -427,6 +427,31 @@ const pugView = (() => {
     openMenu = null;
   }
 
+  // Arrow keys move in an open menu and between the menus, Return chooses.
+  function menuKey(e) {
+    const { form, top, dropdown } = openMenu;
+    const entries = [...dropdown.querySelectorAll(':scope > .pw-entry:not(.pw-disabled)')];
+    const at = entries.findIndex((x) => x.classList.contains('pw-focus'));
+    const mark = (i) => {
+      for (const x of entries) x.classList.remove('pw-focus');
+      if (entries[i]) entries[i].classList.add('pw-focus');
+    };
+    switch (e.key) {
+      case 'ArrowDown': mark(at < 0 ? 0 : (at + 1) % entries.length); return true;
+      case 'ArrowUp': mark(at <= 0 ? entries.length - 1 : at - 1); return true;
+      case 'Enter': if (at >= 0) entries[at].click(); return true;
+      case 'ArrowLeft':
+      case 'ArrowRight': {
+        const tops = form.menuItems.filter((m) => m && m.top && m.state.visible && m.desc.items.length);
+        const i = tops.indexOf(top);
+        const next = tops[(i + (e.key === 'ArrowRight' ? 1 : tops.length - 1)) % tops.length];
+        openTop(form, next);
+        return true;
+      }
+      default: return false;
+    }
+  }
+
   function shortcutOf(e) {
     const parts = [];
     if (e.ctrlKey || e.metaKey) parts.push('Ctrl');
@@ -455,6 +480,7 @@ const pugView = (() => {
   function onShortcut(e) {
     if (busy || modalDepth) return;
     if (e.key === 'Escape' && openMenu) { closeMenu(); e.preventDefault(); return; }
+    if (openMenu && menuKey(e)) { e.preventDefault(); e.stopPropagation(); return; }
     const form = activeForm || mainForm;
     if (!form || !form.desc.menu.length) return;
     if (e.ctrlKey || e.metaKey) {
