@@ -15,6 +15,7 @@ const pugView = (() => {
   let zTop = 100;
   let openMenu = null;   // {form, top, dropdown}
   let scale = 1;
+  let designs = [];      // every form's description, for placing the main window
   const storagePrefix = 'pugnet-calculator:file:';
   const timings = { start: performance.now(), started: null, inputs: [] };
   const downloads = [];
@@ -104,6 +105,7 @@ const pugView = (() => {
   // ---- building -------------------------------------------------------------------------
   function build(desc) {
     document.title = desc.title;
+    designs = desc.forms;
     for (const fd of desc.forms) forms.push(buildForm(fd));
     document.addEventListener('keydown', onShortcut, true);
     document.addEventListener('pointerdown', (e) => {
@@ -582,8 +584,7 @@ const pugView = (() => {
     form.placed = true;
     const fd = form.desc;
     if (fd.main) {
-      form.el.style.left = margin + 'px';
-      form.el.style.top = margin + 'px';
+      placeMain();
       return;
     }
     const w = form.el.offsetWidth, h = form.el.offsetHeight;
@@ -596,8 +597,8 @@ const pugView = (() => {
     } else if (mainForm) {
       // Designed positions are screen positions: kept relative to the main window's.
       const main = mainForm.desc;
-      x = margin + fd.left - main.left + 120;
-      y = margin + fd.top - main.top + 60;
+      x = (parseFloat(mainForm.el.style.left) || margin) + fd.left - main.left;
+      y = (parseFloat(mainForm.el.style.top) || margin) + fd.top - main.top;
     } else {
       x = fd.left;
       y = fd.top;
@@ -608,6 +609,20 @@ const pugView = (() => {
     form.el.style.top = Math.round(y) + 'px';
   }
 
+  // Where the screen is wide enough, the main window keeps its designed distance from the tool
+  // windows designed to its left (the Decision Capture), as on the desktop.
+  function placeMain() {
+    const main = mainForm.desc;
+    let x = margin;
+    if (scale >= 1) {
+      const lefts = designs.filter((d) => !d.main && !d.center).map((d) => d.left);
+      const room = document.documentElement.clientWidth - mainForm.el.offsetWidth - margin;
+      if (lefts.length) x = Math.max(margin, Math.min(main.left - Math.min(...lefts) + margin, room));
+    }
+    mainForm.el.style.left = Math.round(x) + 'px';
+    mainForm.el.style.top = margin + 'px';
+  }
+
   // The main window is scaled down to fit a narrower screen (a phone held sideways).
   function fit() {
     if (!mainForm) return;
@@ -615,8 +630,9 @@ const pugView = (() => {
     const viewW = document.documentElement.clientWidth, viewH = document.documentElement.clientHeight;
     const width = mainForm.el.offsetWidth + 2 * margin;
     const s = Math.min(1, viewW / width);
-    if (Math.abs(s - scale) < 0.001 && desk.style.transform) return;
+    if (Math.abs(s - scale) < 0.001 && desk.style.transform) { placeMain(); return; }
     scale = s;
+    placeMain();
     desk.style.transform = s < 1 ? 'scale(' + s + ')' : 'none';
     desk.style.width = (viewW / s) + 'px';
     desk.style.height = (Math.max(viewH, mainForm.el.offsetHeight * s + 2 * margin) / s) + 'px';
