@@ -23,3 +23,10 @@ if ! locale -a 2>/dev/null | grep -qi '^de_DE.utf8$'; then
     $SUDO locale-gen >/dev/null || true
   fi
 fi
+# The browser tests' puppeteer-core (tests/web/package-lock.json; it drives Debian's chromium
+# and downloads no browser).
+WEB_TESTS="$(dirname "$0")/../tests/web"
+if [ ! -d "$WEB_TESTS/node_modules/puppeteer-core" ] ||
+  [ "$WEB_TESTS/package-lock.json" -nt "$WEB_TESTS/node_modules" ]; then
+  (cd "$WEB_TESTS" && npm ci --no-audit --no-fund)
+fi

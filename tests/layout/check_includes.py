@@ -21,6 +21,8 @@ ALLOWED = {
     "platform": ["base", "ui"],
     "ui/headless": ["base", "ui", "platform"],
     "ui/qt": ["base", "ui", "platform"],
+    # The browser's view and platform; platform/ gives only the picture limits.
+    "ui/web": ["base", "ui", "platform"],
     "app/common": ["base", "engine", "ui"],
     "app/main": ["base", "engine", "ui", "app/common"],
     "app/decision_capture": ["base", "engine", "ui", "app/common"],
@@ -34,6 +36,8 @@ ALLOWED = {
     "app": ["base", "engine", "ui", "app"],
     "cli": ["base", "engine", "ui", "platform", "app", "cli"],
     "gui": ["base", "ui", "app"],
+    # The browser's program also keeps the settings file's picture in the browser's storage.
+    "web": ["base", "engine/files", "ui", "app"],
     "bench": ["base", "engine", "ui", "app"],
     "fuzz": ["base", "engine", "platform", "ui"],
     "tests/base": ["base"],

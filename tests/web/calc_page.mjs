@@ -1,0 +1,318 @@
+// The calculator's page driven as a user drives it: typing, choosing, clicking, the menu, the
+// page's dialogs; and the windows read back from the DOM in the shape of a pugcalc dump.
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+export class CalcPage {
+  constructor(context, page) {
+    this.context = context;
+    this.page = page;
+    this.errors = [];
+    page.on('pageerror', (e) => this.errors.push(e.message));
+    page.on('console', (m) => { if (m.type() === 'error') this.errors.push(m.text()); });
+  }
+
+  // A fresh browser context (its own storage) with the page loaded and started.
+  static async open(browser, url, viewport = { width: 1280, height: 860 }) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport(viewport);
+    const calc = new CalcPage(context, page);
+    calc.url = url;
+    await calc.load();
+    return calc;
+  }
+
+  async load() {
+    await this.page.goto(this.url);
+    await this.page.waitForFunction(
+      () => typeof pugView !== 'undefined' && (pugView.timings.started || document.querySelector('.pw-dialog')),
+      { timeout: 30000 });
+    await this.settle();
+  }
+
+  async close() { await this.context.close(); }
+
+  // Milliseconds from the start of navigation to a usable main window.
+  async startMs() { return this.page.evaluate(() => pugView.timings.started); }
+
+  // Waits until the program is idle or shows a dialog; says which.
+  async settle(timeout = 20000) {
+    const end = Date.now() + timeout;
+    for (;;) {
+      const s = await this.page.evaluate(() => ({
+        busy: pugView.isBusy(), dialog: !!document.querySelector('.pw-dialog'),
+      }));
+      if (s.dialog) return 'dialog';
+      if (!s.busy) return 'idle';
+      if (Date.now() > end) throw new Error('the page stays busy');
+      await sleep(5);
+    }
+  }
+
+  async dialog() {
+    return this.page.evaluate(() => {
+      const d = [...document.querySelectorAll('.pw-dialog')].pop();
+      if (!d) return null;
+      const body = d.querySelector('.pw-dialog-body');
+      return {
+        title: d.querySelector('.pw-title span').textContent,
+        text: body.firstChild && body.firstChild.nodeType === 3 ? body.firstChild.textContent : body.textContent,
+        buttons: [...d.querySelectorAll('.pw-dialog-buttons button')].map((b) => b.textContent),
+        file: !!d.querySelector('input[type=file]'),
+        input: !!d.querySelector('input[type=text]'),
+      };
+    });
+  }
+
+  // Clicks a button of the topmost dialog, after typing `text` into its text field if given.
+  async answer(button, text) {
+    await this.page.evaluate((button, text) => {
+      const d = [...document.querySelectorAll('.pw-dialog')].pop();
+      if (text !== undefined) d.querySelector('input[type=text]').value = text;
+      [...d.querySelectorAll('.pw-dialog-buttons button')].find((b) => b.textContent === button).click();
+    }, button, text);
+    await sleep(0);
+  }
+
+  // Chooses a file in the topmost dialog's file input.
+  async chooseFile(path) {
+    const input = await this.page.$('.pw-dialog input[type=file]');
+    await input.uploadFile(path);
+    await sleep(50);
+  }
+
+  selector(form, control) {
+    return `.pw-window[data-form="${form}"] [data-control="${control}"]`;
+  }
+
+  // The user replaces an edit's whole text in one change (the page cuts it to the typed length).
+  async type(form, control, text) {
+    const sel = this.selector(form, control);
+    await this.page.$eval(sel, (el) => { el.focus(); el.select(); });
+    if (text === '') await this.page.keyboard.press('Delete');
+    else await this.page.keyboard.sendCharacter(text);
+  }
+
+  // The same with single key strokes, each a change of its own.
+  async typeKeys(form, control, text) {
+    const sel = this.selector(form, control);
+    await this.page.$eval(sel, (el) => { el.focus(); el.select(); });
+    await this.page.keyboard.type(text);
+  }
+
+  async choose(form, control, index) {
+    await this.page.$eval(this.selector(form, control), (el, index) => {
+      el.selectedIndex = index;
+      el.dispatchEvent(new Event('change', { bubbles: true }));
+    }, index);
+  }
+
+  async click(form, control) {
+    await this.page.$eval(this.selector(form, control), (el) => {
+      (el.querySelector('input') || el).click();
+    });
+  }
+
+  // Chooses a menu item through the menu bar, as the user would; false when it is not shown.
+  async menu(name) {
+    return this.page.evaluate((name) => {
+      for (const top of document.querySelectorAll('.pw-menubar > .pw-top')) {
+        if (top.dataset.menu === name) {
+          top.dispatchEvent(new PointerEvent('pointerdown', { bubbles: true }));
+          return true;
+        }
+      }
+      // Opens each top menu in turn until the item shows.
+      for (const top of document.querySelectorAll('.pw-menubar > .pw-top[data-items]')) {
+        top.dispatchEvent(new PointerEvent('pointerdown', { bubbles: true }));
+        const entry = document.querySelector(`.pw-dropdown .pw-entry[data-menu="${name}"]`);
+        if (entry) { entry.click(); return true; }
+        top.dispatchEvent(new PointerEvent('pointerdown', { bubbles: true }));
+      }
+      return false;
+    }, name);
+  }
+
+  async closeForm(form) {
+    await this.page.$eval(`.pw-window[data-form="${form}"] .pw-close`, (el) => el.click());
+  }
+
+  // The form's state from the DOM, keyed as pugcalc's dump.
+  async dump(form) {
+    return this.page.evaluate((name) => {
+      const f = pugView.form(name);
+      const hex = (css) => {
+        const m = /rgba?\((\d+),\s*(\d+),\s*(\d+)/.exec(css);
+        return m ? '#' + [m[1], m[2], m[3]].map((v) => Number(v).toString(16).padStart(2, '0')).join('') : css;
+      };
+      const out = {
+        form: name,
+        caption: f.el.querySelector('.pw-title span').textContent,
+        visible: !f.el.hidden,
+        opacity: f.el.style.opacity === '' ? null : Math.round(Number(f.el.style.opacity) * 255),
+        controls: {},
+        menu: {},
+      };
+      for (const c of f.controls) {
+        const el = c.el, kind = c.desc.kind;
+        const o = { kind };
+        switch (kind) {
+          case 'edit': o.text = el.value; o.readonly = el.readOnly; o.enabled = !el.disabled; break;
+          case 'list': o.index = el.selectedIndex; o.text = el.selectedIndex >= 0 ? el.options[el.selectedIndex].text : ''; o.enabled = !el.disabled; break;
+          case 'check': case 'radio': o.text = el.querySelector('span').textContent; o.checked = c.box.checked; o.enabled = !c.box.disabled; break;
+          case 'button': o.text = el.textContent; o.enabled = !el.disabled; break;
+          case 'label': o.text = el.textContent; break;
+          case 'listbox': o.lines = [...el.options].map((x) => x.text); o.index = el.selectedIndex; o.text = el.selectedIndex >= 0 ? el.options[el.selectedIndex].text : ''; o.enabled = !el.disabled; break;
+          case 'memo': o.lines = el.value === '' ? [] : el.value.split('\n'); break;
+          case 'image': o.picture = el.width > 0 ? { width: el.width, height: el.height } : null; break;
+          case 'table': o.rows = [...c.body.rows].map((r) => [...r.cells].map((x) => x.textContent)); break;
+          default: break;
+        }
+        if (el.hasAttribute('title')) o.tip = el.getAttribute('title');
+        if (kind !== 'image' && kind !== 'bevel' && kind !== 'chart') o.color = hex(el.style.color);
+        o.visible = !el.hidden;
+        out.controls[c.desc.name] = o;
+      }
+      for (const m of f.menuItems) {
+        if (m) out.menu[m.desc.name] = { caption: m.desc.caption, ...m.state };
+      }
+      return out;
+    }, form);
+  }
+
+  async screenshotForm(form, path) {
+    const el = await this.page.$(`.pw-window[data-form="${form}"]`);
+    await el.screenshot({ path });
+  }
+}
+
+// A caption as shown: "&&" is one ampersand, a single "&" marks the underlined letter.
+export function shownCaption(caption) {
+  return caption.replace(/&(&?)/g, (m, amp) => amp);
+}
+
+// The differences between a pugcalc dump (`want`) and the page's (`got`): every text, index,
+// check mark, line, colour, enabled and visible flag, picture size and menu state; a hint
+// where the page shows it as a tooltip.
+export function compareDump(want, got) {
+  const diffs = [];
+  const eq = (a, b) => JSON.stringify(a) === JSON.stringify(b);
+  const check = (what, a, b) => { if (!eq(a, b)) diffs.push(`${what}: want ${JSON.stringify(a)}, page ${JSON.stringify(b)}`); };
+  check('caption', want.caption, got.caption);
+  check('visible', want.visible, got.visible);
+  if (want.visible) check('opacity', want.opacity, got.opacity);
+  for (const [name, w] of Object.entries(want.controls)) {
+    const g = got.controls[name];
+    if (!g) { diffs.push(`${name}: not on the page`); continue; }
+    const captioned = ['button', 'label', 'check', 'radio'].includes(w.kind);
+    for (const key of ['text', 'index', 'checked', 'lines', 'readonly', 'picture', 'rows', 'color', 'visible']) {
+      if (!(key in w)) continue;
+      check(`${name}.${key}`, key === 'text' && captioned ? shownCaption(w[key]) : w[key], g[key]);
+    }
+    if ('enabled' in g) check(`${name}.enabled`, w.enabled, g.enabled);
+    if ('tip' in g) check(`${name}.hint`, w.hint, g.tip);
+  }
+  for (const [name, w] of Object.entries(want.menu || {})) {
+    const g = got.menu[name];
+    if (!g) { diffs.push(`menu ${name}: not on the page`); continue; }
+    for (const key of ['caption', 'checked', 'enabled', 'visible']) check(`menu ${name}.${key}`, w[key], g[key]);
+  }
+  return diffs;
+}
+
+// pugcalc's argument rule: bare words or JSON string literals.
+export function tokenize(line) {
+  const tokens = [];
+  let i = 0;
+  while (i < line.length) {
+    if (line[i] === ' ' || line[i] === '\t') { ++i; continue; }
+    if (line[i] === '"') {
+      let j = i + 1;
+      while (j < line.length && line[j] !== '"') j += line[j] === '\\' ? 2 : 1;
+      tokens.push(JSON.parse(line.slice(i, j + 1)));
+      i = j + 1;
+      continue;
+    }
+    let j = i;
+    while (j < line.length && line[j] !== ' ' && line[j] !== '\t') ++j;
+    tokens.push(line.slice(i, j));
+    i = j;
+  }
+  return tokens;
+}
+
+// Runs a pugcalc script on the page: each command as the user does it, each dialog answered as
+// the script's queued answers say. Returns the output lines (dumps as the page's objects,
+// messages as JSON), stopping where the main window closes.
+export async function replay(calc, script) {
+  const out = [];
+  const answers = [];
+  let messages = [];
+  const handleDialogs = async () => {
+    while ((await calc.settle()) === 'dialog') {
+      const d = await calc.dialog();
+      if (d.file) {
+        // No file answers in the scripts replayed here: the dialog is cancelled.
+        answers.shift();
+        await calc.answer('Cancel');
+      } else if (d.input) {
+        const a = answers.shift();
+        if (a && a.kind === 'input') await calc.answer('OK', a.value);
+        else await calc.answer('Cancel');
+      } else if (d.buttons.includes('Yes')) {
+        messages.push({ caption: d.title, text: d.text });
+        const a = answers.shift();
+        await calc.answer(a && a.kind === 'yes' ? 'Yes' : 'No');
+      } else {
+        messages.push({ caption: d.title, text: d.text });
+        await calc.answer('OK');
+      }
+    }
+  };
+  for (const raw of script.split('\n')) {
+    const line = raw.replace(/\r$/, '');
+    if (!line.trim() || line.trim().startsWith('#')) continue;
+    const t = tokenize(line);
+    const [form, control] = (t[1] || '').split('.');
+    switch (t[0]) {
+      case 'type': await calc.type(form, control, t[2]); break;
+      case 'choose': await calc.choose(form, control, Number(t[2])); break;
+      case 'click': await calc.click(form, control); break;
+      case 'menu':
+        if (!(await calc.menu(t[1]))) throw new Error(`menu item ${t[1]} is not shown`);
+        break;
+      case 'close':
+        if (form === 'frmmain') return out;
+        await calc.closeForm(form);
+        break;
+      case 'answer': answers.push({ kind: t[1], value: t[2] }); continue;
+      case 'dump': out.push(await calc.dump(t[1])); continue;
+      case 'messages':
+        out.push(JSON.stringify({ messages }));
+        messages = [];
+        continue;
+      default: throw new Error(`unknown command ${t[0]}`);
+    }
+    await handleDialogs();
+  }
+  return out;
+}
+
+// Compares replay output with a pugcalc .expected text; returns the differences.
+export function compareOutput(expectedText, got) {
+  const want = expectedText.split('\n').filter((l) => l.length);
+  const diffs = [];
+  for (let i = 0; i < Math.max(want.length, got.length); ++i) {
+    if (i >= want.length) { diffs.push(`line ${i + 1}: the page has more output`); break; }
+    if (i >= got.length) { diffs.push(`line ${i + 1}: the page has no output (${want[i].slice(0, 60)})`); break; }
+    const w = JSON.parse(want[i]);
+    if (typeof got[i] === 'string') {
+      const norm = (s) => JSON.stringify(JSON.parse(s).messages.map((m) => ({ caption: m.caption, text: m.text.replace(/\r\n?/g, '\n') })));
+      if (norm(want[i]) !== norm(got[i])) diffs.push(`line ${i + 1}: messages: want ${norm(want[i])}, page ${norm(got[i])}`);
+    } else {
+      for (const d of compareDump(w, got[i])) diffs.push(`line ${i + 1} (${w.form}): ${d}`);
+    }
+  }
+  return diffs;
+}

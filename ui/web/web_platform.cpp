@@ -1,0 +1,273 @@
+#include "ui/web/web_platform.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <new>
+#include <set>
+
+#include "platform/picture.h"
+#include "ui/web/picture_probe.h"
+#include "ui/web/web_bridge.h"
+#include "ui/web/web_view.h"
+
+namespace ui::web {
+
+namespace {
+
+// A text the page allocated, freed once copied.
+struct PageText {
+  char* p;
+  explicit PageText(char* text) : p(text) {}
+  ~PageText() { std::free(p); }
+  PageText(const PageText&) = delete;
+  PageText& operator=(const PageText&) = delete;
+  explicit operator bool() const { return p != nullptr; }
+  std::string str() const { return p ? std::string(p) : std::string(); }
+};
+
+// The page shows what the program has done so far before it waits for the user.
+void showPageState() {
+  if (HtmlView* v = HtmlView::current()) v->flush();
+}
+
+bool readFile(const std::string& path, std::vector<unsigned char>& bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+std::string nameOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::vector<std::string> filesIn(const std::string& folder) {
+  std::vector<std::string> out;
+  // The folder holds only what the user chose and what the program saved: a few files.
+  if (DIR* dir = opendir(folder.c_str())) {
+    while (dirent* e = readdir(dir)) {
+      const std::string path = folder + "/" + e->d_name;
+      struct stat st;
+      if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) out.push_back(path);
+    }
+    closedir(dir);
+  }
+  return out;
+}
+
+}  // namespace
+
+WebPlatform::WebPlatform() {
+  mkdir(kStartFolder, 0777);
+  mkdir(kFilesFolder, 0777);
+  if (chdir(kStartFolder) != 0) std::perror(kStartFolder);
+}
+
+std::string WebPlatform::currentFolder() {
+  char buf[4096];
+  return getcwd(buf, sizeof buf) ? std::string(buf) : std::string(kStartFolder);
+}
+
+void WebPlatform::showMessage(const std::string& caption, const std::string& text) {
+  showPageState();
+  bridge::message(caption.c_str(), text.c_str());
+}
+
+bool WebPlatform::askYesNo(const std::string& caption, const std::string& text) {
+  showPageState();
+  return bridge::question(caption.c_str(), text.c_str());
+}
+
+std::string WebPlatform::inputBox(const std::string& caption, const std::string& prompt,
+                                  const std::string& initial) {
+  showPageState();
+  PageText answer(bridge::inputBox(caption.c_str(), prompt.c_str(), initial.c_str()));
+  return answer ? answer.str() : initial;
+}
+
+bool WebPlatform::fileDialog(int mode, const FileDialogOptions& options, std::string& path) {
+  showPageState();
+  PageText chosen(bridge::fileDialog(mode, options.title.c_str(), options.filter.c_str(),
+                                     options.defaultExt.c_str(), kFilesFolder,
+                                     options.overwritePrompt, options.createPrompt));
+  if (!chosen) return false;
+  path = chosen.str();
+  // A chosen file is no download: only what the program writes afterwards is.
+  if (FileStamp stamp; mode != 1 && stampOf(path, stamp)) known_[path] = stamp;
+  return true;
+}
+
+bool WebPlatform::openDialog(const FileDialogOptions& options, std::string& path) {
+  return fileDialog(0, options, path);
+}
+
+bool WebPlatform::saveDialog(const FileDialogOptions& options, std::string& path) {
+  return fileDialog(1, options, path);
+}
+
+bool WebPlatform::pictureDialog(const FileDialogOptions& options, std::string& path) {
+  return fileDialog(2, options, path);
+}
+
+namespace {
+
+DecodedPicture failed(std::string error) {
+  DecodedPicture pic;
+  pic.error = std::move(error);
+  return pic;
+}
+
+bool toUiPicture(DecodedPicture&& pic, Picture& out, std::string& error) {
+  if (!pic.ok()) {
+    error = std::move(pic.error);
+    return false;
+  }
+  out.width = pic.width;
+  out.height = pic.height;
+  out.rgb = std::move(pic.rgb);
+  return true;
+}
+
+}  // namespace
+
+// The desktop's refusals first, with its texts (the header's size against the limit, damage the
+// browser would show), then the browser's decoder.
+DecodedPicture WebPlatform::browserDecode(const unsigned char* data, std::size_t size,
+                                          std::string_view extension, long long maxPixels) {
+  const std::string ext = lowerCase(extension);
+  const char* type = browserPictureType(ext);
+  if (!type) return failed("Unknown picture file extension (" + std::string(extension) + ")");
+  if (ext == ".jpg" || ext == ".jpeg" || ext == ".bmp" || ext == ".png") {
+    DecodedPicture header = readPictureSize(data, size, ext, maxPixels);
+    if (!header.ok()) return header;
+  }
+  if (std::string damage = pictureDamage(data, size, ext); !damage.empty()) return failed(damage);
+  showPageState();
+  int width = 0, height = 0;
+  uint8_t* rgb = nullptr;
+  const int status = bridge::decodePicture(data, size, type, static_cast<double>(maxPixels), &width,
+                                           &height, &rgb);
+  if (status == 2) return failed(pictureSizeError(width, height));
+  if (status == 3) return failed(kPictureNoMemory);
+  if (status != 0) return failed(kPictureUnreadable);
+  std::unique_ptr<uint8_t, decltype(&std::free)> owned(rgb, &std::free);
+  DecodedPicture pic;
+  pic.width = width;
+  pic.height = height;
+  try {
+    pic.rgb.assign(rgb,
+                   rgb + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
+  } catch (const std::bad_alloc&) {
+    return failed(kPictureNoMemory);
+  }
+  return pic;
+}
+
+bool WebPlatform::loadPicture(const std::string& path, Picture& out, std::string& error) {
+  return toUiPicture(::loadPicture(path, browserDecode), out, error);
+}
+
+bool WebPlatform::decodePicture(const unsigned char* data, std::size_t size,
+                                std::string_view extension, Picture& out, std::string& error) {
+  return toUiPicture(browserDecode(data, size, extension, kMaxPicturePixels), out, error);
+}
+
+void WebPlatform::restoreKept() {
+  PageText restored(bridge::restoreKept(kFilesFolder));
+  const std::string list = restored.str();
+  std::size_t start = 0;
+  while (start < list.size()) {
+    std::size_t end = list.find('\n', start);
+    if (end == std::string::npos) end = list.size();
+    const std::string path = list.substr(start, end - start);
+    if (FileStamp stamp; !path.empty() && stampOf(path, stamp)) {
+      kept_[path] = stamp;
+      if (path.rfind(std::string(kFilesFolder) + "/", 0) == 0) known_[path] = stamp;
+    }
+    start = end + 1;
+  }
+}
+
+void WebPlatform::afterAction() {
+  offerDownloads();
+  keepFiles();
+}
+
+bool WebPlatform::stampOf(const std::string& path, FileStamp& stamp) {
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0) return false;
+  stamp.node = static_cast<unsigned long long>(st.st_ino);
+  stamp.size = static_cast<unsigned long long>(st.st_size);
+  stamp.seconds = static_cast<long long>(st.st_mtim.tv_sec);
+  stamp.nanoseconds = static_cast<long long>(st.st_mtim.tv_nsec);
+  return true;
+}
+
+void WebPlatform::offerDownloads() {
+  for (const std::string& path : filesIn(kFilesFolder)) {
+    FileStamp stamp;
+    if (!stampOf(path, stamp)) continue;
+    auto it = known_.find(path);
+    if (it != known_.end() && it->second == stamp) continue;
+    std::vector<unsigned char> bytes;
+    if (!readFile(path, bytes)) continue;
+    bridge::download(nameOf(path).c_str(), bytes.data(), bytes.size());
+    known_[path] = stamp;
+  }
+}
+
+void WebPlatform::keepFiles() {
+  std::set<std::string> wanted;
+  if (keptFiles)
+    for (std::string& p : keptFiles()) wanted.insert(std::move(p));
+  for (auto it = kept_.begin(); it != kept_.end();) {
+    if (wanted.count(it->first)) {
+      ++it;
+      continue;
+    }
+    bridge::forget(it->first.c_str());
+    it = kept_.erase(it);
+  }
+  std::vector<std::string> refused;
+  bool full = false;
+  for (const std::string& path : wanted) {
+    // Only a file written since it was kept is read: the picture may be megabytes.
+    FileStamp stamp;
+    if (!stampOf(path, stamp)) {
+      if (kept_.erase(path)) bridge::forget(path.c_str());
+      continue;
+    }
+    if (auto it = kept_.find(path); it != kept_.end() && it->second == stamp) continue;
+    if (auto it = refused_.find(path); it != refused_.end() && it->second == stamp) continue;
+    std::vector<unsigned char> bytes;
+    if (!readFile(path, bytes)) continue;
+    const int status = bridge::keep(path.c_str(), bytes.data(), bytes.size());
+    if (status == 0) {
+      kept_[path] = stamp;
+      refused_.erase(path);
+      continue;
+    }
+    refused_[path] = stamp;
+    refused.push_back("\"" + nameOf(path) + "\"");
+    full = full || status == 1;
+  }
+  if (refused.empty()) return;
+  // One report for the action, once for each version of a file; the program goes on with what
+  // it has in memory.
+  std::string names = refused.front();
+  for (std::size_t i = 1; i < refused.size(); ++i) names += " and " + refused[i];
+  showMessage(title, "Cannot keep " + names +
+                         (full ? " in the browser's storage: the storage is full."
+                               : ": the browser's storage is not available."));
+}
+
+}  // namespace ui::web

@@ -1,0 +1,74 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "ui/form.h"
+#include "ui/web/web_json.h"
+
+namespace ui::web {
+
+// What the page sends when the user acts; the numbers are view.js's too.
+enum class Input { Type = 1, Choose = 2, Click = 3, Menu = 4, Close = 5, Return = 6 };
+
+// The HTML view of every form of the application: the page (web/site-src/view.js) builds an
+// element for each control from the description sent here, and is sent what the program
+// changed after each user action, in one batch. Program-made changes never come back as
+// events: the page raises events only for what the user does, and setting an element's value
+// raises none. User input enters through `input`, inside the application's guard.
+class HtmlView : public FormView {
+ public:
+  explicit HtmlView(Application& app);
+  ~HtmlView() override;
+  HtmlView(const HtmlView&) = delete;
+  HtmlView& operator=(const HtmlView&) = delete;
+
+  void formChanged(Form& form) override;
+  void controlChanged(Control& control) override;
+  void menuChanged(MenuItem& item) override;
+
+  // A user action from the page: a form by number, a control (or menu item) by number.
+  void input(Input kind, int form, int control, int value, const std::string& text);
+  // The user brought a window to the front: it becomes the active form (no event).
+  void activate(int form);
+  // Sends what changed since the last flush; done after each action and before each dialog.
+  void flush();
+  // Runs after each user action, once the view is up to date (downloads, storage).
+  std::function<void()> afterAction;
+
+  static HtmlView* current() { return current_; }
+
+ private:
+  struct ControlRef {
+    int form;
+    int index;
+  };
+  void describe(Json& j);
+  void describeForm(Json& j, int id);
+  void describeMenu(Json& j, int form, const std::vector<std::unique_ptr<MenuItem>>& items);
+  void describeControl(Json& j, const Control& c);
+  void formState(Json& j, const Form& f);
+  void controlState(Json& j, const Control& c);
+  void menuState(Json& j, const MenuItem& m);
+  void sendPicture(const Control& c, bool force);
+  void run(const std::function<void()>& action);
+
+  Application& app_;
+  std::vector<Form*> forms_;
+  std::unordered_map<const Form*, int> formIds_;
+  std::unordered_map<const Control*, ControlRef> controlIds_;
+  std::unordered_map<const MenuItem*, ControlRef> menuIds_;
+  std::vector<std::vector<MenuItem*>> menus_;  // per form, in menu order
+  std::vector<const Form*> dirtyForms_;
+  std::vector<const Control*> dirtyControls_;
+  std::vector<const MenuItem*> dirtyMenus_;
+  std::unordered_set<const void*> dirty_;
+  std::unordered_map<const Control*, const void*> shownPictures_;
+  Json json_;
+  static HtmlView* current_;
+};
+
+}  // namespace ui::web
