@@ -64,7 +64,8 @@ const median = (v) => { const s = [...v].sort((a, b) => a - b); return s.length 
 // below by hand instead.
 const cliScripts = ['main_driver_commands', 'main_range_and_bad_input', 'main_rounds_swap',
   'main_rules_stoppage', 'main_transparency', 'main_bout_notices', 'advisor_endurance',
-  'advisor_refresh', 'analysis_menu', 'scout_kp', 'scout_round', 'scout_round_edges'];
+  'advisor_refresh', 'analysis_menu', 'scout_kp', 'scout_round', 'scout_round_edges',
+  'bout_play_out_ko', 'bout_play_out_tko', 'bout_play_out_decision', 'main_input_marks'];
 const scripts = cliScripts.map((s) => path.join(root, 'tests/cli', s))
   .concat(fs.readdirSync(path.join(here, 'scripts')).filter((f) => f.endsWith('.pug'))
     .map((f) => path.join(here, 'scripts', f.replace(/\.pug$/, ''))));
@@ -173,8 +174,8 @@ await test('the input box and the question: Enter, Escape and the buttons answer
 // ---- Menus and windows ----------------------------------------------------------------------
 await test('every menu command opens its window; Ctrl+R through the menu; windows move and close', async (open) => {
   const calc = await open();
-  const windows = { DecisionCapture1: 'frmdecision', RoundScout1: 'frmround', Advisor1: 'frmadvisor',
-    KPScouter1: 'frmkpscout', About1: 'frmabout' };
+  const windows = { DecisionCapture1: 'frmdecision', Bout1: 'frmbout', RoundScout1: 'frmround',
+    Advisor1: 'frmadvisor', KPScouter1: 'frmkpscout', About1: 'frmabout' };
   for (const [item, form] of Object.entries(windows)) {
     expect(await calc.menu(item), `${item} shown`);
     await calc.settle();

@@ -292,6 +292,11 @@ export async function replay(calc, script) {
         out.push(JSON.stringify({ messages }));
         messages = [];
         continue;
+      case 'clipboard': {
+        const copied = await calc.page.evaluate(() => pugView.copied);
+        out.push(JSON.stringify({ clipboard: copied.length ? copied[copied.length - 1] : '' }));
+        continue;
+      }
       default: throw new Error(`unknown command ${t[0]}`);
     }
     await handleDialogs();
@@ -307,7 +312,9 @@ export function compareOutput(expectedText, got) {
     if (i >= want.length) { diffs.push(`line ${i + 1}: the page has more output`); break; }
     if (i >= got.length) { diffs.push(`line ${i + 1}: the page has no output (${want[i].slice(0, 60)})`); break; }
     const w = JSON.parse(want[i]);
-    if (typeof got[i] === 'string') {
+    if (typeof got[i] === 'string' && 'clipboard' in w) {
+      if (JSON.parse(got[i]).clipboard !== w.clipboard) diffs.push(`line ${i + 1}: clipboard differs`);
+    } else if (typeof got[i] === 'string') {
       const norm = (s) => JSON.stringify(JSON.parse(s).messages.map((m) => ({ caption: m.caption, text: m.text.replace(/\r\n?/g, '\n') })));
       if (norm(want[i]) !== norm(got[i])) diffs.push(`line ${i + 1}: messages: want ${norm(want[i])}, page ${norm(got[i])}`);
     } else {

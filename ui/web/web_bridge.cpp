@@ -67,6 +67,7 @@ EM_JS(void, pugweb_forget, (const char* path), { pugView.forget(UTF8ToString(pat
 EM_JS(void, pugweb_download, (const char* name, const uint8_t* data, size_t size), {
   pugView.download(UTF8ToString(name), HEAPU8.slice(data, data + size));
 });
+EM_JS(void, pugweb_copy_text, (const char* text), { pugView.copyText(UTF8ToString(text)); });
 // clang-format on
 
 namespace ui::web::bridge {
@@ -77,6 +78,7 @@ void picture(int form, int control, const uint8_t* rgb, int width, int height) {
   pugweb_picture(form, control, rgb, width, height);
 }
 void terminated() { pugweb_terminated(); }
+void copyText(const char* text) { pugweb_copy_text(text); }
 
 void message(const char* caption, const char* text) { pugweb_message(caption, text); }
 bool question(const char* caption, const char* text) { return pugweb_question(caption, text) != 0; }

@@ -11,6 +11,8 @@ void build(const char* json);
 void update(const char* json);
 void picture(int form, int control, const uint8_t* rgb, int width, int height);
 void terminated();
+// Puts a text on the system clipboard.
+void copyText(const char* text);
 
 // Dialogs (suspend). Texts are UTF-8; a returned text is malloc'd (nullptr: cancelled).
 void message(const char* caption, const char* text);

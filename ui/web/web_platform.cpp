@@ -72,6 +72,8 @@ WebPlatform::WebPlatform() {
   if (chdir(kStartFolder) != 0) std::perror(kStartFolder);
 }
 
+void WebPlatform::copyText(const std::string& text) { bridge::copyText(text.c_str()); }
+
 std::string WebPlatform::currentFolder() {
   char buf[4096];
   return getcwd(buf, sizeof buf) ? std::string(buf) : std::string(kStartFolder);

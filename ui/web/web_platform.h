@@ -44,6 +44,7 @@ class WebPlatform : public Platform {
   bool decodePicture(const unsigned char* data, std::size_t size, std::string_view extension,
                      Picture& out, std::string& error) override;
   std::string currentFolder() override;
+  void copyText(const std::string& text) override;
 
  private:
   static DecodedPicture browserDecode(const unsigned char* data, std::size_t size,

@@ -1126,6 +1126,28 @@ const pugView = (() => {
     setTimeout(() => URL.revokeObjectURL(url), 60000);
   }
 
+  // The Bout window's Copy. The asynchronous clipboard needs a secure page (https or
+  // localhost); elsewhere a selected text area and the copy command do the same.
+  const copied = [];
+  function copyText(text) {
+    copied.push(text);
+    if (navigator.clipboard && window.isSecureContext) {
+      navigator.clipboard.writeText(text).catch(() => copyBySelection(text));
+    } else {
+      copyBySelection(text);
+    }
+  }
+  function copyBySelection(text) {
+    const area = document.createElement('textarea');
+    area.value = text;
+    area.style.position = 'fixed';
+    area.style.opacity = '0';
+    document.body.append(area);
+    area.select();
+    try { document.execCommand('copy'); } catch (e) { /* no clipboard here */ }
+    area.remove();
+  }
+
   // ---- life -----------------------------------------------------------------------------
   function started() {
     timings.started = performance.now();
@@ -1160,9 +1182,9 @@ const pugView = (() => {
   return {
     build, update, picture, started, failed, terminated,
     message, question, inputBox, fileDialog, decodePicture,
-    restoreKept, keep, forget, download,
+    restoreKept, keep, forget, download, copyText,
     // For tests and measurements.
-    timings, downloads,
+    timings, downloads, copied,
     idle: () => pending,
     isBusy: () => busy > 0 || modalDepth > 0,
     form: (name) => forms.find((f) => f.desc.name === name),
