@@ -39,6 +39,6 @@ shot kp-scouter frmkpscout "KPScouter1"
 shot archive frmarchive "frmarchive"
 
 # A picture of the user's own (a generated plasma), with the captions drawn over it.
-convert -size 618x446 -seed 7 plasma:steelblue-tan -blur 0x2 "$work/own.jpg"
+convert -size 618x446 -seed 7 plasma:midnightblue-darkolivegreen -blur 0x2 -modulate 70 "$work/own.jpg"
 picture="$work/own.jpg"
 shot main-window-captions frmmain ""
