@@ -197,8 +197,8 @@ void Program::connectMenu() {
   a.analyseFighterB->onClick = mainSide(analyseFighter, 2);
   a.transparency->onClick = [this] {
     MainContext c = links_->context();
-    toggleTransparency(
-        c, {decisionCapture_.get(), advisor_.get(), kpScouter_.get(), roundScouter_.get()});
+    toggleTransparency(c, {decisionCapture_.get(), advisor_.get(), kpScouter_.get(),
+                           roundScouter_.get(), boutWindow_.get()});
   };
   a.loadBackground->onClick = main(chooseBackground);
   a.setDefaultBackground->onClick = main(setDefaultBackground);

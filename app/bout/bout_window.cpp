@@ -27,6 +27,8 @@ BoutWindow::BoutWindow(ui::Application& app, Session& session)
   top = 90;
   color = ui::kWhite;
   stayOnTop = true;
+  // Translucent with the other tool windows under File > Transparency.
+  setAlphaBlendValue(120);
   chart.xTitle = "Round";
   chart.yTitle = "Endurance % and damage";
   rounds.tabOrder = 0;

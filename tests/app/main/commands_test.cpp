@@ -117,7 +117,7 @@ TEST_F(Commands, SwapFightersExchangesProfilesButNotTactics) {
   for (const auto& [key, value] : typed) EXPECT_EQ(swapped.at(key), value) << key;
 }
 
-TEST_F(Commands, TransparencyTogglesFiveWindowsAndTwiceLeavesAllOpaque) {
+TEST_F(Commands, TransparencyTogglesSixWindowsAndTwiceLeavesAllOpaque) {
   menu(m->actions.transparency);
   EXPECT_TRUE(m->actions.transparency->checked());
   struct Expect {
@@ -130,6 +130,7 @@ TEST_F(Commands, TransparencyTogglesFiveWindowsAndTwiceLeavesAllOpaque) {
                        {prog->app.findForm("frmadvisor"), true, 120},
                        {prog->app.findForm("frmkpscout"), true, 120},
                        {prog->app.findForm("frmround"), true, 200},
+                       {prog->app.findForm("frmbout"), true, 120},
                        {prog->app.findForm("frmarchive"), false, 255},
                        {prog->app.findForm("frmabout"), false, 255}};
   for (const Expect& e : on) {
