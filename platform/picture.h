@@ -49,6 +49,10 @@ DecodedPicture decodeJpeg(const unsigned char* data, std::size_t size,
 // A picture's size read from its header alone, without the pixels (`rgb` stays empty): JPEG
 // (its frame header), BMP and PNG, with the same limit as the decoders. A damaged header is
 // an error; damage in the pixel data is not seen.
+// An uncompressed bitmap whose pixel data stops before the rows it declares. Qt's reader would
+// fill the missing rows; every codec refuses such a file instead. Other layouts are left alone.
+bool bitmapCutShort(const unsigned char* data, std::size_t size);
+
 DecodedPicture readPictureSize(const unsigned char* data, std::size_t size,
                                std::string_view extension, long long maxPixels = kMaxPicturePixels);
 

@@ -105,3 +105,27 @@ DecodedPicture readPictureSize(const unsigned char* data, std::size_t size,
   if (ext == ".png") return pngSize(data, size, maxPixels);
   return failed("Unknown picture file extension (" + std::string(extension) + ")");
 }
+
+bool bitmapCutShort(const unsigned char* d, std::size_t size) {
+  if (size < 26 || d[0] != 'B' || d[1] != 'M') return false;
+  const uint64_t offset = littleEndian(d + 10, 4);
+  const uint32_t header = littleEndian(d + 14, 4);
+  long long width, height;
+  uint32_t bits, compression = 0;
+  if (header == 12) {
+    width = littleEndian(d + 18, 2), height = littleEndian(d + 20, 2),
+    bits = littleEndian(d + 24, 2);
+  } else if (header >= 40 && size >= 34) {
+    width = static_cast<int32_t>(littleEndian(d + 18, 4));
+    height = static_cast<int32_t>(littleEndian(d + 22, 4));
+    bits = littleEndian(d + 28, 2), compression = littleEndian(d + 30, 4);
+  } else {
+    return false;
+  }
+  if (height < 0) height = -height;  // top-down rows
+  const bool uncompressed = compression == 0 || compression == 3;
+  if (!uncompressed || width <= 0 || height == 0 || bits == 0) return false;
+  const uint64_t stride = (static_cast<uint64_t>(width) * bits + 31) / 32 * 4;
+  if (offset > size) return true;
+  return static_cast<uint64_t>(height) > (size - offset) / stride;
+}

@@ -2,40 +2,11 @@
 
 #include <cstdint>
 
+#include "platform/picture.h"
+
 namespace ui::web {
 
 namespace {
-
-std::uint32_t littleEndian(const unsigned char* p, int n) {
-  std::uint32_t v = 0;
-  for (int i = n - 1; i >= 0; --i) v = (v << 8) | p[i];
-  return v;
-}
-
-// As the desktop's codec: an uncompressed bitmap must hold every row it declares.
-bool bitmapCutShort(const unsigned char* d, std::size_t size) {
-  if (size < 26 || d[0] != 'B' || d[1] != 'M') return false;
-  const std::uint64_t offset = littleEndian(d + 10, 4);
-  const std::uint32_t header = littleEndian(d + 14, 4);
-  long long width, height;
-  std::uint32_t bits, compression = 0;
-  if (header == 12) {
-    width = littleEndian(d + 18, 2), height = littleEndian(d + 20, 2),
-    bits = littleEndian(d + 24, 2);
-  } else if (header >= 40 && size >= 34) {
-    width = static_cast<std::int32_t>(littleEndian(d + 18, 4));
-    height = static_cast<std::int32_t>(littleEndian(d + 22, 4));
-    bits = littleEndian(d + 28, 2), compression = littleEndian(d + 30, 4);
-  } else {
-    return false;
-  }
-  if (height < 0) height = -height;  // top-down rows
-  const bool uncompressed = compression == 0 || compression == 3;
-  if (!uncompressed || width <= 0 || height == 0 || bits == 0) return false;
-  const std::uint64_t stride = (static_cast<std::uint64_t>(width) * bits + 31) / 32 * 4;
-  if (offset > size) return true;
-  return static_cast<std::uint64_t>(height) > (size - offset) / stride;
-}
 
 // Walks the marker segments to the scan data and then to the end marker, which libjpeg
 // misses with "Premature end of JPEG file" (a warning the desktop counts as an error).
