@@ -53,13 +53,14 @@ if [ -x fuzz/run.sh ] && command -v clang++ >/dev/null; then
 fi
 
 # ---- The Debian package ----------------------------------------------------------------------
-# A Release build of its own (build/package: build/release is the benchmark's, without the GUI),
-# then tests/package/install_test.sh as the CTest test package.install: lintian,
-# desktop-file-validate, appstreamcli, apt-get install, both programs run from /usr/bin, purge.
-# PUG_PACKAGE_TEST=0 skips it.
+# A Release build of its own with Debian's hardening flags (build/package: build/release is the
+# benchmark's, without the GUI), then tests/package/install_test.sh as the CTest test
+# package.install: lintian, desktop-file-validate, appstreamcli, apt-get install,
+# hardening-check, both programs run from /usr/bin, the driver scripts and the cross-check
+# through the installed pugcalc, purge. PUG_PACKAGE_TEST=0 skips it.
 if [ "${PUG_PACKAGE_TEST:-1}" != 0 ]; then
   cmake -S . -B build/package -DCMAKE_BUILD_TYPE=Release -DPUG_BUILD_GUI=ON \
-    -DPUG_BUILD_TESTS=OFF -DPUG_BUILD_BENCH=OFF -DPUG_PACKAGE_TEST=ON
+    -DPUG_BUILD_TESTS=OFF -DPUG_BUILD_BENCH=OFF -DPUG_PACKAGE_TEST=ON -DPUG_HARDENING=ON
   cmake --build build/package -j"$JOBS"
   run_ctest --test-dir build/package -L package
 fi

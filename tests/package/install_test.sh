@@ -1,13 +1,15 @@
 #!/bin/sh
 # The Debian package as a user gets it: built (or given), checked with lintian,
-# desktop-file-validate and appstreamcli, installed with apt-get, both programs run from
-# /usr/bin, then purged, with a check that none of its files is left.
+# desktop-file-validate and appstreamcli, installed with apt-get, both programs checked with
+# hardening-check and run from /usr/bin, every driver script and the round cross-check run
+# through the installed pugcalc, then purged, with a check that none of its files is left.
 #   sh tests/package/install_test.sh BUILD-FOLDER   (runs cpack -G DEB there)
 #   sh tests/package/install_test.sh PACKAGE.deb
 # Installing needs root. Without it the package is unpacked into a temporary folder and the
 # programs run from there; the install and purge checks are skipped.
 set -eu
 start=$(date +%s)
+src=$(cd "$(dirname "$0")/../.." && pwd)
 arg=${1:?usage: install_test.sh BUILD-FOLDER | PACKAGE.deb}
 name=pugnet-calculator
 work=$(mktemp -d)
@@ -25,8 +27,10 @@ fail() {
 }
 step() { echo "== [$(($(date +%s) - start)) s] $*"; }
 
-for tool in dpkg-deb lintian desktop-file-validate appstreamcli file; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (sh scripts/install-deps.sh installs it)"
+for tool in dpkg-deb lintian desktop-file-validate appstreamcli file hardening-check readelf \
+  cmake python3; do
+  command -v "$tool" >/dev/null ||
+    fail "$tool is missing (sh scripts/install-deps.sh --tests installs it)"
 done
 
 if [ -d "$arg" ]; then
@@ -72,6 +76,28 @@ bin=$root/usr/bin
 mkdir "$work/run"
 cd "$work/run"
 
+step "hardening-check"
+# Control flow integrity (the IBT and SHSTK property) is on only when every object linked in has
+# it; Debian 12's C start files (Scrt1.o) do not, so no program linked there can, its own
+# included. It is required only where the start files carry it.
+cfi=--nocfprotection
+crt=$(c++ -print-file-name=Scrt1.o 2>/dev/null || true)
+if [ -f "$crt" ] && readelf -n "$crt" | grep -q 'x86 feature: IBT, SHSTK'; then cfi=""; fi
+for program in pugnet-calculator pugcalc; do
+  status=0
+  hardening-check $cfi "$bin/$program" >"$work/hardening.log" 2>&1 || status=$?
+  cat "$work/hardening.log"
+  [ "$status" = 0 ] || fail "hardening-check $program"
+  # "unknown" passes: a program with no call to a libc function that has a checked variant
+  # has nothing _FORTIFY_SOURCE could replace.
+  if grep -q 'Fortify Source functions: unknown' "$work/hardening.log"; then
+    echo "  ($program calls no libc function that _FORTIFY_SOURCE replaces: nothing to fortify)"
+  fi
+done
+if [ -n "$cfi" ]; then
+  echo "  (control flow integrity not required: ${crt:-Scrt1.o} has no IBT/SHSTK property)"
+fi
+
 step "$bin/pugcalc"
 line=$("$bin/pugcalc" --version | head -n 1)
 [ "$line" = "pugcalc (Pugnet Calculator) $version" ] || fail "pugcalc --version: $line"
@@ -86,6 +112,20 @@ case $main in
   *'"txtstr1":{"kind":"edit","text":"16"'*) ;;
   *) fail "pugcalc did not type into Fighter A: $main" ;;
 esac
+
+# The same digits as the development build: every driver script, byte for byte, with its
+# files, exit status and standard error (as CTest runs them), and the round cross-check.
+step "driver scripts through $bin/pugcalc"
+for script in "$src"/tests/cli/*.pug "$src"/tests/web/scripts/*.pug; do
+  stem=$(basename "$(dirname "$script")")_$(basename "$script" .pug)
+  cmake -Wno-dev -DPUGCALC="$bin/pugcalc" -DSCRIPT="$script" -DWORKDIR="$work/cli/$stem" \
+    -P "$src/tests/cli/run_script.cmake" >"$work/cli.log" 2>&1 ||
+    { cat "$work/cli.log"; fail "driver script $script"; }
+done
+echo "$(ls "$work/cli" | grep -c .) driver scripts give their expected output"
+step "round cross-check through $bin/pugcalc"
+python3 "$src/tools/crosscheck/round_crosscheck.py" --pugcalc "$bin/pugcalc" --rounds 300 \
+  --seed 1 || fail "round cross-check"
 
 step "$bin/pugnet-calculator (offscreen)"
 line=$("$bin/pugnet-calculator" --version | head -n 1)
