@@ -21,18 +21,19 @@ void showCaptionsAsChosen(MainContext& c) {
   c.window.actions.showCaptions->setChecked(show);
 }
 
-// Loads a picture file into the window; a picture that fails leaves the one shown and is
-// reported.
-void showPictureFile(MainContext& c, const std::string& path) {
+// Loads a picture file into the window as a custom picture, its captions as chosen; a picture
+// that fails leaves the one shown, is reported and gives false.
+bool showPictureFile(MainContext& c, const std::string& path) {
   auto picture = std::make_shared<ui::Picture>();
   std::string error;
-  if (c.app.platform().loadPicture(path, *picture, error)) {
-    c.window.background.setPicture(std::move(picture));
-    c.session.customBackground = true;
-    showCaptionsAsChosen(c);
-  } else {
+  if (!c.app.platform().loadPicture(path, *picture, error)) {
     c.app.showMessage(error);
+    return false;
   }
+  c.window.background.setPicture(std::move(picture));
+  c.session.customBackground = true;
+  showCaptionsAsChosen(c);
+  return true;
 }
 
 void writeDefault(MainContext& c, const std::string& path) {
@@ -84,14 +85,7 @@ void chooseBackground(MainContext& c) {
 
 void dropBackground(MainContext& c, const std::string& path) {
   // Unlike Load, a file that is no picture is not named: dropping is no choice of a picture.
-  auto picture = std::make_shared<ui::Picture>();
-  std::string error;
-  if (!c.app.platform().loadPicture(path, *picture, error)) {
-    c.app.showMessage(error);
-    return;
-  }
-  c.session.backgroundPath = path;
-  c.window.background.setPicture(std::move(picture));
+  if (showPictureFile(c, path)) c.session.backgroundPath = path;
 }
 
 void setDefaultBackground(MainContext& c) {

@@ -221,6 +221,27 @@ TEST_F(BackgroundTest, CaptionsFollowThePictureUntilTheUserChooses) {
   EXPECT_TRUE(captions());  // chosen, even over the built-in picture
 }
 
+// A dropped picture is a custom picture as a loaded one is: captions on until the user
+// chooses; a drop that fails names nothing and leaves the captions as they were.
+TEST_F(BackgroundTest, DroppedPictureFollowsTheCaptionsRuleAndAFailedDropNamesNothing) {
+  writeBytes(path("ring.jpg"), twoColourJpeg(40, 30));
+  writeBytes(path("broken.jpg"), "no picture");
+  act([&] { m->userDropFile(path("broken.jpg"), 300, 200); });
+  EXPECT_EQ(messages().size(), 1u);
+  EXPECT_FALSE(m->captionsShown());
+  EXPECT_EQ(prog->session.backgroundPath, "");
+
+  act([&] { m->userDropFile(path("ring.jpg"), 300, 200); });
+  EXPECT_EQ(shown(), (std::pair{40, 30}));
+  EXPECT_TRUE(m->captionsShown());
+  EXPECT_TRUE(m->actions.showCaptions->checked());
+  EXPECT_EQ(prog->session.backgroundPath, path("ring.jpg"));
+
+  menu(m->actions.showCaptions);
+  act([&] { m->userDropFile(path("ring.jpg"), 300, 200); });
+  EXPECT_FALSE(m->captionsShown());  // the choice stands over a dropped picture too
+}
+
 TEST_F(BackgroundTest, UnreadableCaptionsChoiceCountsAsNoneAndAFailedWriteIsReported) {
   writeBytes(path("captions.dat"), "yes\r\n");
   start({});
