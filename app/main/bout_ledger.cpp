@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/main/input_marks.h"
 #include "app/main/main_window.h"
 #include "base/numbers.h"
 #include "engine/bout/bout_summary.h"
@@ -167,13 +168,22 @@ void BoutLedger::onClear() {
 }
 
 void BoutLedger::onPlayOut() {
-  if (roundNumber() > kMaxRounds) return;
+  ui::Application& app = window_.app();
+  if (!rounds_.empty() && (roundNumber() > kMaxRounds || endsBout(rounds_.back()))) {
+    app.showMessage("The bout is over: " + boutSummary(rounds_, window_.rules()) + ".");
+    return;
+  }
+  // Rounds applied from results that no longer follow the inputs would be made-up rounds.
+  if (const UnusableInput input = firstUnusableInput(window_); input.field) {
+    app.showMessage(describeUnusable(input) + ": the bout cannot be played out.");
+    return;
+  }
   {
     ChangeScope scope(*this);
     while (apply(Notices::Keep) && !endsBout(rounds_.back())) {
     }
   }
-  window_.app().showMessage(boutSummary(rounds_, window_.rules()));
+  app.showMessage(boutSummary(rounds_, window_.rules()));
 }
 
 void BoutLedger::restore(std::vector<AppliedRound> rounds) {

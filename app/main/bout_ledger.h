@@ -56,7 +56,8 @@ class BoutLedger {
 
   // Applies rounds with the tactics as they stand, as repeated Apply would, until a round
   // ends the bout (a knockout or a stoppage notice) or round 25; then one message sums the
-  // bout up instead of the notices. Nothing when the bout is already full.
+  // bout up instead of the notices. A bout already over, or an input the round cannot use
+  // (the results are stale), applies nothing and says why.
   void onPlayOut();
 
   // The next round to apply, 1..26.

@@ -4,6 +4,7 @@
 #include "app/common/save_name.h"
 #include "app/common/session.h"
 #include "app/main/bout_ledger.h"
+#include "app/main/input_marks.h"
 #include "app/main/main_commands.h"
 #include "app/main/main_window.h"
 #include "app/main/recalculation.h"
@@ -106,17 +107,15 @@ void restorePlan(MainContext& c, const BoutPlan& plan) {
 }  // namespace
 
 void saveBoutPlan(MainContext& c) {
+  // A field that is no number stops the save before any file is asked for, naming the field.
+  if (const UnusableInput input = firstUnusableInput(c.window, true); input.field) {
+    c.app.showMessage(describeUnusable(input) + ": the bout cannot be saved.");
+    return;
+  }
   std::string name;
   if (!chooseSaveName(c.app.platform(), c.session.lastFolder, "Save Bout", kBoutPlanFilter,
                       kBoutPlanExtension, name))
     return;
-  // A field that is no number stops the save as it stops Save Fighter.
-  for (int side = 1; side <= 2; ++side) {
-    const SideControls& s = c.window.side(side);
-    s.readFighter();
-    s.readTactics();
-    parseDouble(s.endurance.text());
-  }
   const BoutPlan plan = planOfWindow(c);
   // What cannot be opened is not written: a spent endurance leaves results the plan could
   // not bring back.

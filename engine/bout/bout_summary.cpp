@@ -69,6 +69,10 @@ std::string boutSummary(const std::vector<AppliedRound>& rounds, Rules rules) {
                                                  : "Fighter A";
     return who + " stopped by TKO in round " + round;
   }
+  // The winner's card first, as a result is read out.
   const auto [a, b] = cardTotals(rounds, rules);
-  return "Decision after " + round + " rounds: " + toText(a) + "-" + toText(b);
+  const std::string after = " after " + round + " rounds: ";
+  if (a == b) return "Draw" + after + toText(a) + "-" + toText(b);
+  return std::string("Fighter ") + (a > b ? "A" : "B") + " wins on points" + after +
+         toText(std::max(a, b)) + "-" + toText(std::min(a, b));
 }

@@ -25,6 +25,7 @@ bool endsBout(const AppliedRound& round);
 std::pair<long long, long long> cardTotals(const std::vector<AppliedRound>& rounds, Rules rules);
 
 // The bout's outcome read from its last round: "Fighter B wins by KO in round 9", "Fighter A
-// stopped by TKO in round 4", "Both fighters stopped by TKO in round 4", otherwise "Decision
-// after 25 rounds: 238-231" from the cards. Empty when no round was applied.
+// stopped by TKO in round 4", "Both fighters stopped by TKO in round 4", otherwise from the
+// cards, the winner's first: "Fighter A wins on points after 25 rounds: 238-231", "Draw after
+// 25 rounds: 240-240". Empty when no round was applied.
 std::string boutSummary(const std::vector<AppliedRound>& rounds, Rules rules);

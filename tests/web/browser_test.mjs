@@ -65,7 +65,8 @@ const median = (v) => { const s = [...v].sort((a, b) => a - b); return s.length 
 const cliScripts = ['main_driver_commands', 'main_range_and_bad_input', 'main_rounds_swap',
   'main_rules_stoppage', 'main_transparency', 'main_bout_notices', 'advisor_endurance',
   'advisor_refresh', 'analysis_menu', 'scout_kp', 'scout_round', 'scout_round_edges',
-  'bout_play_out_ko', 'bout_play_out_tko', 'bout_play_out_decision', 'main_input_marks'];
+  'bout_play_out_ko', 'bout_play_out_tko', 'bout_play_out_decision', 'bout_play_out_refused',
+  'main_input_marks'];
 const scripts = cliScripts.map((s) => path.join(root, 'tests/cli', s))
   .concat(fs.readdirSync(path.join(here, 'scripts')).filter((f) => f.endsWith('.pug'))
     .map((f) => path.join(here, 'scripts', f.replace(/\.pug$/, ''))));

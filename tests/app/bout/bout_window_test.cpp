@@ -164,7 +164,7 @@ TEST_F(BoutTest, PlayOutBoutAppliesWhatRepeatedApplyWould) {
          type(m->sideA.conditioning, "30");
          type(m->sideB.conditioning, "20");
        },
-       "Decision after 25 rounds: 245-235", 25},
+       "Fighter A wins on points after 25 rounds: 245-235", 25},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -200,23 +200,79 @@ TEST_F(BoutTest, PlayOutBoutGoesOnFromTheRoundReachedAndBackUndoesItsRoundsOneBy
     EXPECT_EQ(rows().size(), n);
     EXPECT_EQ(dc->log.lines().size(), n);
   }
-  // A full bout takes no more rounds and says nothing.
+}
+
+// A bout that is over takes no more rounds from Play Out and says why: after a knockout or a
+// stoppage, and after round 25. Apply still goes on as before.
+TEST_F(BoutTest, PlayOutBoutAppliesNothingOnceTheBoutIsOver) {
+  typeBout();
+  playOut();
+  EXPECT_EQ(messages(), std::vector<std::string>{"Fighter A wins by KO in round 10"});
+  const auto afterKnockout = snapshot();
+  playOut();
+  EXPECT_EQ(messages(), std::vector<std::string>{
+                            "The bout is over: Fighter A wins by KO in round 10."});
+  EXPECT_EQ(snapshot(), afterKnockout);
+  EXPECT_EQ(rows().size(), 10u);
+  apply();
+  EXPECT_EQ(rows().size(), 11u);
+
   clear();
   type(m->sideA.conditioning, "99");
   type(m->sideB.conditioning, "99");
   type(m->sideA.strength, "14");
   for (int i = 0; i < 25; ++i) apply();
+  (void)messages();
   const auto full = snapshot();
   playOut();
+  ASSERT_EQ(messages().size(), 1u);
   EXPECT_EQ(snapshot(), full);
+  EXPECT_EQ(rows().size(), 25u);
 }
 
-TEST_F(BoutTest, PlayOutBoutStopsAtATextThatIsNoNumberAndReportsOnlyThat) {
-  type(m->sideA.endurance, "x");
-  (void)messages();
-  playOut();
-  EXPECT_EQ(messages(), std::vector<std::string>{"'x' is not a valid floating point value"});
-  EXPECT_TRUE(rows().empty());
+// While an input is unusable the results are stale: Play Out applies nothing, logs nothing and
+// names the first such field in the keyboard order.
+TEST_F(BoutTest, PlayOutBoutRefusesStaleResultsNamingTheField) {
+  struct Case {
+    std::vector<std::pair<ui::Edit SideControls::*, int>> fields;  // field, side
+    std::vector<std::string> texts;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{{&SideControls::strength, 1}}, {""},
+       "Fighter A's STR is empty: the bout cannot be played out."},
+      {{{&SideControls::strength, 1}}, {"ab"},
+       "Fighter A's STR is not a whole number: the bout cannot be played out."},
+      {{{&SideControls::endurance, 1}}, {"x"},
+       "Fighter A's current endurance is not a number: the bout cannot be played out."},
+      {{{&SideControls::endurance, 2}}, {"0"},
+       "Fighter B's current endurance is not above 0: the bout cannot be played out."},
+      // Keyboard order: A's DEF comes after A's KP, B's fields after all of A's.
+      {{{&SideControls::strength, 2}, {&SideControls::defense, 1}, {&SideControls::knockoutPower, 1}},
+       {"", "", "x"},
+       "Fighter A's KP is not a whole number: the bout cannot be played out."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    start({});
+    type(m->sideA.strength, "18");
+    type(m->sideA.knockoutPower, "4");
+    type(m->sideA.speed, "14");
+    apply();
+    (void)messages();
+    for (std::size_t i = 0; i < c.fields.size(); ++i)
+      type(m->side(c.fields[i].second).*c.fields[i].first, c.texts[i]);
+    (void)messages();
+    ASSERT_TRUE(m->stale());
+    const auto before = snapshot();
+    const auto window = shown();
+    playOut();
+    EXPECT_EQ(messages(), std::vector<std::string>{c.message});
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(shown(), window);
+    EXPECT_EQ(rows().size(), 1u);
+    EXPECT_EQ(dc->log.lines().size(), 1u);
+  }
 }
 
 TEST_F(BoutTest, CopyAndExportGiveTheTableWithItsHeadings) {

@@ -196,27 +196,45 @@ TEST_F(BoutPlans, DialogsAndTheExtensionRule) {
   EXPECT_EQ(fileNames(), std::set<std::string>{"plans"});
 }
 
-// A plan that could not be opened again is never written, and the former file stays.
+// A plan that could not be opened again is never written, and the former file stays. A field
+// that is no number is named before any file is asked for.
 TEST_F(BoutPlans, SaveRefusesFieldsTheRoundCannotUse) {
   writeBytes(path("kept.pugbout"), "former");
   struct Case {
     ui::Edit SideControls::*field;
     std::string text, message;
+    bool asksForAFile;
   } cases[] = {
-      {&SideControls::chin, "", "'' is not a valid integer value"},
-      {&SideControls::endurance, "-", "'-' is not a valid floating point value"},
+      {&SideControls::chin, "", "Fighter B's CHN is empty: the bout cannot be saved.", false},
+      {&SideControls::aggression, "ab",
+       "Fighter B's AGG is not a whole number: the bout cannot be saved.", false},
+      {&SideControls::endurance, "-",
+       "Fighter B's current endurance is not a number: the bout cannot be saved.", false},
       {&SideControls::endurance, "0",
-       "The bout cannot be saved: fighterB.endurance \"0\" must be a number above 0."},
+       "The bout cannot be saved: fighterB.endurance \"0\" must be a number above 0.", true},
   };
   for (const Case& c : cases) {
     start({});
     type(m->sideB.*c.field, c.text);
-    save("kept.pugbout");
-    save("new.pugbout");
+    (void)messages();
+    for (const char* name : {"kept.pugbout", "new.pugbout"}) {
+      if (c.asksForAFile) answer(Kind::Save, path(name));
+      menu(m->actions.saveBout);
+    }
     EXPECT_EQ(messages(), std::vector<std::string>(2, c.message)) << c.text;
+    EXPECT_EQ(platform->dialogs().size(), c.asksForAFile ? 2u : 0u) << c.text;
     EXPECT_EQ(readBytes(path("kept.pugbout")), "former");
     EXPECT_FALSE(std::filesystem::exists(path("new.pugbout")));
   }
+  // The first such field in the keyboard order is named: Fighter A's before Fighter B's.
+  start({});
+  type(m->sideB.strength, "");
+  type(m->sideA.endurance, "x");
+  type(m->sideA.height, "");
+  (void)messages();
+  menu(m->actions.saveBout);
+  EXPECT_EQ(messages(),
+            std::vector<std::string>{"Fighter A's HGT is empty: the bout cannot be saved."});
 }
 
 TEST_F(BoutPlans, RefusedFilesChangeNothing) {

@@ -65,11 +65,11 @@ TEST(BoutSummary, ADecisionAddsUpTheCardsOfEveryRound) {
     const char* summary;
   };
   const Case cases[] = {
-      {Rules::Standard, "Decision after 4 rounds: 38-36"},
-      {Rules::Professional, "Decision after 4 rounds: 38-36"},
-      {Rules::EKO, "Decision after 4 rounds: 38-36"},
-      {Rules::Amateur, "Decision after 4 rounds: 280-269"},
-      {Rules::BareKnuckles, "Decision after 4 rounds: 4-2"},
+      {Rules::Standard, "Fighter A wins on points after 4 rounds: 38-36"},
+      {Rules::Professional, "Fighter A wins on points after 4 rounds: 38-36"},
+      {Rules::EKO, "Fighter A wins on points after 4 rounds: 38-36"},
+      {Rules::Amateur, "Fighter A wins on points after 4 rounds: 280-269"},
+      {Rules::BareKnuckles, "Fighter A wins on points after 4 rounds: 4-2"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(boutSummary(rounds, c.rules), c.summary) << static_cast<int>(c.rules);
@@ -78,6 +78,25 @@ TEST(BoutSummary, ADecisionAddsUpTheCardsOfEveryRound) {
     if (c.rules != Rules::Amateur) {
       EXPECT_EQ(a - b, rounds.back().totals.score);
     }
+  }
+}
+
+// The cards name the winner, or say the bout is drawn; the winner's card is read first.
+TEST(BoutSummary, ADecisionNamesTheWinnerOrADraw) {
+  struct Case {
+    std::vector<int> scoresAfter;
+    const char* summary;
+  };
+  const Case cases[] = {
+      {{1, 2}, "Fighter A wins on points after 2 rounds: 20-18"},
+      {{-1, -3}, "Fighter B wins on points after 2 rounds: 20-17"},
+      {{1, 0}, "Draw after 2 rounds: 19-19"},
+      {{0, 0}, "Draw after 2 rounds: 20-20"},
+  };
+  for (const Case& c : cases) {
+    std::vector<AppliedRound> rounds;
+    for (int score : c.scoresAfter) rounds.push_back(round("", score));
+    EXPECT_EQ(boutSummary(rounds, Rules::Standard), c.summary);
   }
 }
 
