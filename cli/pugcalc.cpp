@@ -6,38 +6,30 @@
 
 #include "app/command_line.h"
 #include "app/program.h"
+#include "cli/commands.h"
 #include "cli/driver.h"
 #include "ui/headless/headless_platform.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "Usage: pugcalc [OPTION]... [SCRIPT | -] [-- ARG...]\n"
-    "Starts the calculator headless (ARGs are its command line) and runs SCRIPT, or standard\n"
-    "input, line by line. Commands:\n"
-    "  type FORM.CONTROL TEXT     the user replaces an edit's text (cut to its typed length)\n"
-    "  choose FORM.CONTROL INDEX  the user picks item INDEX (from 0) of a list or list box\n"
-    "  click FORM.CONTROL         the user clicks a button, check box or radio button\n"
-    "  menu NAME                  the user chooses a main-menu item; hidden items run too\n"
-    "  close FORM                 the user closes a window\n"
-    "  answer open|save|picture|input VALUE, answer yes|no|cancel\n"
-    "                             queues the answer to the next dialog (none queued: cancel;\n"
-    "                             a question with none queued: no)\n"
-    "  dump FORM                  prints the form's state as one JSON line\n"
-    "  messages                   prints the message boxes shown since the last 'messages',\n"
-    "                             the yes/no questions asked among them\n"
-    "Arguments are bare words or JSON string literals (\"two words\", \"\"). Lines starting\n"
-    "with # are comments. A script error exits with status 2.\n"
-    "\n"
-    "Options:\n"
-    "  -h, --help     display this help and exit\n"
-    "      --version  output version information and exit\n";
+std::string usage() {
+  return "Usage: pugcalc [OPTION]... [SCRIPT | -] [-- ARG...]\n"
+         "Starts the calculator headless (ARGs are its command line) and runs SCRIPT, or\n"
+         "standard input, line by line. Commands:\n" +
+         driverCommandsHelp() +
+         "Arguments are bare words or JSON string literals (\"two words\", \"\"). Lines starting\n"
+         "with # are comments. A script error exits with status 2.\n"
+         "\n"
+         "Options:\n"
+         "  -h, --help     display this help and exit\n"
+         "      --version  output version information and exit\n";
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (const int status = cmdline::runStandardOptions(
-          "pugcalc", kUsage, std::vector<std::string>(argv + 1, argv + argc),
+          "pugcalc", usage(), std::vector<std::string>(argv + 1, argv + argc),
           cmdline::noOtherOptions, std::cout, std::cerr);
       status >= 0)
     return status;

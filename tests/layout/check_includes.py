@@ -45,7 +45,7 @@ ALLOWED = {
     "tests/ui": ["base", "ui", "tests/ui", "tests/support"],
     "tests/platform": ["base", "ui", "platform", "tests/support"],
     "tests/app": ["base", "engine", "ui", "app", "cli", "tests/app", "tests/support"],
-    "tests/cli": ["base", "engine", "platform", "ui", "tests/support"],
+    "tests/cli": ["base", "engine", "platform", "ui", "app", "cli", "tests/support"],
     "tests/ui/qt": ["base", "engine", "ui", "platform", "app", "tests/ui/qt", "tests/app",
                     "tests/support"],
 }
