@@ -1,6 +1,9 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/bout/records.h"
 
 // The five running totals of the bout's scorecard.
 struct BoutTotals {
@@ -11,15 +14,46 @@ struct BoutTotals {
 // what a bout plan stores. Side A is Fighter A. Numbers are the exact values the ledger
 // uses; texts are as the main window showed them when the round was applied.
 struct AppliedRound {
-  int number = 0;        // 1..25
-  std::string decision;  // the round's decision text (lbldecision)
-  double enduranceBeforeA = 0, enduranceBeforeB = 0;  // endurance when applied
-  double enduranceAfterA = 0, enduranceAfterB = 0;    // endurance after the round
+  int number = 0;                                        // 1..25
+  std::string decision;                                  // the round's decision text (lbldecision)
+  double enduranceBeforeA = 0, enduranceBeforeB = 0;     // endurance when applied
+  double enduranceAfterA = 0, enduranceAfterB = 0;       // endurance after the round
   std::string enduranceHintAfterA, enduranceHintAfterB;  // the After Round hints
-  double damageTakenA = 0, damageTakenB = 0;  // damage taken in this round
+  double damageTakenA = 0, damageTakenB = 0;             // damage taken in this round
   double damageAfterA = 0, damageAfterB = 0;  // accumulated damage after the round, exact
   std::string stunA, stunB;                   // the stun ratio texts
   std::string pointsA, pointsB;               // the round's points
   BoutTotals totals;                          // running totals after this round
   std::vector<std::string> notices;           // stoppage notices announced by this round
 };
+
+// Under the Amateur rules a fighter whose accumulated damage reaches this is stopped.
+inline constexpr double kStoppingDamage = 50;
+
+// The accumulated damage a damage field holds once a round wrote `sum` into it: the sum as
+// its hint shows it (fixed(3, 1)), read back. That is what the next round adds to. Throws
+// ConvertError when the figure shown lies beyond the double range.
+double damageHeldAfter(double sum);
+// The accumulated damage after a round: the damage taken added to what the field held.
+double damageAfterRound(double taken, double heldBefore);
+
+// What a round's decision adds to the score, won and lost totals.
+struct DecisionFigures {
+  long long score = 0;
+  int won = 0, lost = 0;
+  bool operator==(const DecisionFigures&) const = default;
+};
+// A round's punch points, A and B, as its punch lines show them.
+struct RoundPoints {
+  int a = 0, b = 0;
+};
+// The figures of the decision that `rules` give as `text` to a round with these points;
+// nothing when those rules never give that text for them. Without points only the rules
+// whose decisions do not depend on them can match.
+std::optional<DecisionFigures> decisionFigures(const std::string& text, Rules rules,
+                                               const std::optional<RoundPoints>& points);
+// True when some rules give `text` to some round.
+bool isDecisionText(const std::string& text);
+// The knockdowns a round can add for a stun ratio shown as `stunText` (fixed(3, 2)): one count,
+// or two when the ratio shown lies on the edge of a band; every count when no number is shown.
+std::vector<int> knockdownsShown(const std::string& stunText);

@@ -1,10 +1,14 @@
 #include "engine/files/bout_plan_file.h"
 
+#include <algorithm>
 #include <climits>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <tuple>
 #include <utility>
 
 #include "base/numbers.h"
+#include "engine/bout/bout_summary.h"
 #include "engine/files/atomic_write.h"
 
 namespace {
@@ -223,6 +227,174 @@ AppliedRound decodeRound(const Json& j, const std::string& path, int number) {
   return round;
 }
 
+// ---- Consistency: each round follows from the one before as Apply wrote it. ----------------
+
+// A double in its shortest exact form, a whole one without ".0".
+std::string numberText(double v) {
+  std::string text = Json(v).dump();
+  if (text.size() > 2 && text.compare(text.size() - 2, 2, ".0") == 0) text.resize(text.size() - 2);
+  return text;
+}
+
+// "a", "a or b", "a, b or c".
+std::string alternatives(const std::vector<long long>& values) {
+  std::string out;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (i > 0) out += i + 1 == values.size() ? " or " : ", ";
+    out += toText(values[i]);
+  }
+  return out;
+}
+
+void addOnce(std::vector<long long>& values, long long v) {
+  if (std::find(values.begin(), values.end(), v) == values.end()) values.push_back(v);
+}
+
+// A running total must be the one before it plus one of the figures the round adds.
+void checkTotal(const std::string& name, int now, int before, const std::vector<long long>& adds,
+                const std::string& source) {
+  const long long added = static_cast<long long>(now) - before;
+  if (std::find(adds.begin(), adds.end(), added) != adds.end()) return;
+  std::vector<long long> totals;
+  for (long long a : adds) totals.push_back(before + a);
+  refuse(name + " " + toText(now) + " must be " + alternatives(totals) + " (" + toText(before) +
+         " before it, and " + source + " adds " + alternatives(adds) + ")");
+}
+
+// The decision's figures under every rules that give its text to the round's points; the
+// player may change the rules between rounds.
+std::vector<DecisionFigures> decisionOptions(const AppliedRound& r, const std::string& path) {
+  std::optional<RoundPoints> points;
+  int32_t a = 0, b = 0;
+  if (tryParseInt(r.pointsA, a) && tryParseInt(r.pointsB, b)) points = RoundPoints{a, b};
+  std::vector<DecisionFigures> options;
+  for (auto [rules, name] : kRulesNames) {
+    const std::optional<DecisionFigures> f = decisionFigures(r.decision, rules, points);
+    if (f && std::find(options.begin(), options.end(), *f) == options.end()) options.push_back(*f);
+  }
+  if (options.empty()) {
+    if (!isDecisionText(r.decision))
+      refuse(path + ".decision " + inQuotes(r.decision) + " is not a round decision");
+    refuse(path + ".decision " + inQuotes(r.decision) + " does not fit pointsA " +
+           inQuotes(r.pointsA) + " and pointsB " + inQuotes(r.pointsB));
+  }
+  return options;
+}
+
+void checkTotals(const AppliedRound& r, const BoutTotals& before, const std::string& path) {
+  std::vector<DecisionFigures> options = decisionOptions(r, path);
+  const std::string name = path + ".totals.";
+  const std::string source = inQuotes(r.decision);
+  // Score, won and lost come from one decision: each narrows the options for the next.
+  struct Decided {
+    const char* key;
+    int BoutTotals::*total;
+    long long (*figure)(const DecisionFigures&);
+  };
+  constexpr Decided kDecided[] = {
+      {"score", &BoutTotals::score, [](const DecisionFigures& f) { return f.score; }},
+      {"won", &BoutTotals::won, [](const DecisionFigures& f) -> long long { return f.won; }},
+      {"lost", &BoutTotals::lost, [](const DecisionFigures& f) -> long long { return f.lost; }},
+  };
+  for (const Decided& d : kDecided) {
+    std::vector<long long> adds;
+    for (const DecisionFigures& f : options) addOnce(adds, d.figure(f));
+    checkTotal(name + d.key, r.totals.*d.total, before.*d.total, adds, source);
+    const long long added = static_cast<long long>(r.totals.*d.total) - before.*d.total;
+    std::erase_if(options, [&](const DecisionFigures& f) { return d.figure(f) != added; });
+  }
+  // Fighter A's knockdowns come from the ratio Fighter B caused, and the other way round.
+  constexpr std::tuple<const char*, int BoutTotals::*, std::string AppliedRound::*, const char*>
+      kKnockdowns[] = {
+          {"myKnockdowns", &BoutTotals::myKnockdowns, &AppliedRound::stunB, "stunB"},
+          {"hisKnockdowns", &BoutTotals::hisKnockdowns, &AppliedRound::stunA, "stunA"}};
+  for (auto [key, member, stun, stunKey] : kKnockdowns) {
+    std::vector<long long> adds;
+    for (int k : knockdownsShown(r.*stun)) addOnce(adds, k);
+    checkTotal(name + key, r.totals.*member, before.*member, adds,
+               std::string(stunKey) + " " + inQuotes(r.*stun));
+  }
+}
+
+// What a damage field held before the round that follows `previous` (none: the bout's start).
+double damageHeld(const AppliedRound* previous, double AppliedRound::*after,
+                  const std::string& path, const char* key) {
+  if (!previous) return 0;
+  try {
+    return damageHeldAfter(previous->*after);
+  } catch (const ConvertError&) {
+    refuse(path + "." + key + " " + numberText(previous->*after) +
+           " is more than a damage field holds");
+  }
+}
+
+constexpr std::tuple<const char*, double AppliedRound::*, double AppliedRound::*> kDamages[] = {
+    {"damageAfterA", &AppliedRound::damageTakenA, &AppliedRound::damageAfterA},
+    {"damageAfterB", &AppliedRound::damageTakenB, &AppliedRound::damageAfterB},
+};
+
+void checkDamage(const AppliedRound& r, const AppliedRound* previous, const std::string& path,
+                 const std::string& previousPath) {
+  for (auto [key, taken, after] : kDamages) {
+    const double held = damageHeld(previous, after, previousPath, key);
+    const double want = damageAfterRound(r.*taken, held);
+    if (r.*after != want)
+      refuse(path + "." + key + " " + numberText(r.*after) + " must be " + numberText(want) + " (" +
+             numberText(held) + " before it and " + numberText(r.*taken) + " taken)");
+  }
+}
+
+// The notices Apply announces, in the order it announces them.
+void checkNotices(const AppliedRound& r, const std::string& path) {
+  const bool exhausted = !(r.enduranceAfterA > 0 && r.enduranceAfterB > 0);
+  const std::pair<const char*, bool> kinds[] = {
+      {kDamageNoticeA, r.damageAfterA >= kStoppingDamage},
+      {kDamageNoticeB, r.damageAfterB >= kStoppingDamage},
+      {kEnduranceNotice, exhausted},
+  };
+  const std::string stopping = " of at least " + general(kStoppingDamage);
+  const std::string because[] = {"a damageAfterA" + stopping, "a damageAfterB" + stopping,
+                                 "an enduranceAfterA or enduranceAfterB of 0 or less"};
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < r.notices.size(); ++i) {
+    const std::string name = path + ".notices[" + std::to_string(i) + "] " + inQuotes(r.notices[i]);
+    std::size_t k = 0;
+    while (k < std::size(kinds) && r.notices[i] != kinds[k].first) ++k;
+    if (k == std::size(kinds)) refuse(name + " is not a stoppage notice");
+    if (k < next) refuse(name + " is repeated or out of order");
+    if (!kinds[k].second) refuse(name + " needs " + because[k]);
+    next = k + 1;
+  }
+  // Under the other rules a damage of 50 announces nothing; an exhausted fighter always does.
+  if (exhausted && (r.notices.empty() || r.notices.back() != kEnduranceNotice))
+    refuse(path + ".notices must hold " + inQuotes(kEnduranceNotice) + " after enduranceAfterA " +
+           numberText(r.enduranceAfterA) + " and enduranceAfterB " + numberText(r.enduranceAfterB));
+}
+
+void checkRounds(const BoutPlan& plan) {
+  const AppliedRound* previous = nullptr;
+  std::string previousPath;
+  for (std::size_t i = 0; i < plan.rounds.size(); ++i) {
+    const AppliedRound& r = plan.rounds[i];
+    const std::string path = "rounds[" + std::to_string(i) + "]";
+    checkTotals(r, previous ? previous->totals : BoutTotals{}, path);
+    checkDamage(r, previous, path, previousPath);
+    checkNotices(r, path);
+    previous = &r;
+    previousPath = path;
+  }
+  // The next round adds to what the damage fields hold: the last round's damage.
+  for (int s = 0; s < 2; ++s) {
+    const BoutPlanSide& side = plan.sides[static_cast<std::size_t>(s)];
+    const double held =
+        damageHeld(previous, std::get<2>(kDamages[s]), previousPath, std::get<0>(kDamages[s]));
+    if (parseDouble(side.damageHint) != held)
+      refuse(std::string(kSideKeys[s]) + ".damageHint " + inQuotes(side.damageHint) + " must be " +
+             numberText(held) +
+             (previous ? ", the damage after the last round" : " before the first round"));
+  }
+}
+
 Json parse(std::string_view text) {
   if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) refuse("the file is empty");
   const Json::parser_callback_t depthLimit = [](int depth, Json::parse_event_t, Json&) {
@@ -273,6 +445,7 @@ BoutPlan decodePlan(std::string_view text) {
   for (std::size_t i = 0; i < rounds.size(); ++i)
     plan.rounds.push_back(
         decodeRound(rounds[i], "rounds[" + std::to_string(i) + "]", static_cast<int>(i) + 1));
+  checkRounds(plan);
   return plan;
 }
 

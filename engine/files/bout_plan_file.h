@@ -52,7 +52,10 @@ std::string encodeBoutPlan(const BoutPlan& plan);
 // Reads and checks a whole plan. On success returns an empty text and sets `out`; otherwise
 // returns why the text is refused (a clause such as "it is not JSON text") and leaves `out`
 // untouched. Every field must be present with its type and within the range the window can
-// hold: a plan that decodes is one the window shows without correcting any field.
+// hold: a plan that decodes is one the window shows without correcting any field. Each round
+// must follow from the one before as Apply writes it: a decision some rules give, the totals
+// moved by its figures, the damage added up, the notices Apply announces; and the damage fields
+// must hold the last round's damage.
 std::string decodeBoutPlan(std::string_view text, BoutPlan& out);
 
 // The message for a refused file: Cannot open "<path>": <reason>.

@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
+#include "base/numbers.h"
+#include "engine/bout/bout_summary.h"
 #include "support/test_folder.h"
 
 namespace {
@@ -42,8 +44,47 @@ const double kHardDoubles[] = {-0.0,
                                1e-5,
                                2.5,
                                -52.30000000000001};
+// Damage taken in a round: the damage after it adds up from these.
+const double kTaken[] = {7.4, 0.1, 1.0 / 3, -0.0, DBL_TRUE_MIN, 1e-5, 2.5, 12.600000000000001, 36};
 
-// A plan in which every field differs from its default and from its neighbours.
+// Decisions of every rules with the points they go with and the score, won and lost they add.
+struct Logged {
+  const char* decision;
+  const char* pointsA;
+  const char* pointsB;
+  int score, won, lost;
+};
+const Logged kLogged[] = {
+    {"Fighter A wins round 10-9", "86", "49", 1, 1, 0},
+    // Amateur: the points are the score, also of a knockout.
+    {"Fighter B wins round 12-31", "12", "31", -19, 0, 1},
+    {"Fighter A wins fight by KO", "40", "25", 15, 0, 0},
+    {"Round is a 0-0 tie", "0", "0", 0, 0, 0},
+    // A ten-point decision does not read the points.
+    {"Fighter B wins round 10-8 by KDing opponent", "28 of 54 - 8 pp", "ünïcödé €", -2, 0, 2},
+    {"Fighter A wins round 10-9, with power punching", "80", "80", 1, 0, 0},
+};
+
+// Fills in what follows from the rounds as they stand: each damage after a round from the one
+// before and the damage taken, the notices Apply announces, and the damage the fields hold.
+void settle(BoutPlan& p) {
+  double heldA = 0, heldB = 0;
+  for (AppliedRound& r : p.rounds) {
+    r.damageAfterA = damageAfterRound(r.damageTakenA, heldA);
+    r.damageAfterB = damageAfterRound(r.damageTakenB, heldB);
+    heldA = damageHeldAfter(r.damageAfterA);
+    heldB = damageHeldAfter(r.damageAfterB);
+    r.notices.clear();
+    if (r.damageAfterA >= 50) r.notices.push_back(kDamageNoticeA);
+    if (r.damageAfterB >= 50) r.notices.push_back(kDamageNoticeB);
+    if (!(r.enduranceAfterA > 0 && r.enduranceAfterB > 0)) r.notices.push_back(kEnduranceNotice);
+  }
+  p.sides[0].damageHint = fixed(3, 1, heldA);
+  p.sides[1].damageHint = fixed(3, 1, heldB);
+}
+
+// A plan in which every field differs from its default and from its neighbours, its rounds
+// following from one another as Apply writes them.
 BoutPlan fullPlan(int roundCount = 3) {
   BoutPlan p;
   p.rules = Rules::BareKnuckles;
@@ -52,31 +93,36 @@ BoutPlan fullPlan(int roundCount = 3) {
   a.strength = "21", a.speed = "17", a.chin = "11", a.knockoutPower = "3", a.agility = "9",
   a.conditioning = "14", a.height = "-2", a.cut = -1, a.build = 0, a.rating = "-5", a.status = "4",
   a.aggression = "7", a.power = "2", a.defense = "99", a.style = 8, a.target = 3,
-  a.endurance = "87.34567", a.enduranceHint = "131.0", a.cheat = true, a.damage = "13",
-  a.damageHint = "12.6";
+  a.endurance = "87.34567", a.enduranceHint = "131.0", a.cheat = true, a.damage = "13";
   BoutPlanSide& b = p.sides[1];
   b.strength = "300", b.speed = "05", b.chin = "1", b.knockoutPower = "0", b.agility = "40",
   b.conditioning = "2147483647", b.height = "25", b.cut = 2, b.build = -1, b.rating = "-2147483648",
   b.status = "0", b.aggression = "1", b.power = "1", b.defense = "1", b.style = 4, b.target = 1,
-  b.endurance = "1E2", b.enduranceHint = "", b.cheat = false, b.damage = "0",
-  b.damageHint = "1.235E4";
+  b.endurance = "1E2", b.enduranceHint = "", b.cheat = false, b.damage = "0";
+  BoutTotals totals;
   for (int i = 1; i <= roundCount; ++i) {
     AppliedRound r;
     r.number = i;
-    r.decision = "Fighter A wins round 10-9 \"close\"\n" + std::to_string(i);
+    const Logged& logged = kLogged[static_cast<std::size_t>(i) % std::size(kLogged)];
+    r.decision = logged.decision;
+    r.pointsA = logged.pointsA, r.pointsB = logged.pointsB;
     const double* d = kHardDoubles;
     const std::size_t n = std::size(kHardDoubles);
     r.enduranceBeforeA = d[(i + 0) % n], r.enduranceBeforeB = d[(i + 1) % n];
     r.enduranceAfterA = d[(i + 2) % n], r.enduranceAfterB = d[(i + 3) % n];
-    r.damageTakenA = d[(i + 4) % n], r.damageTakenB = d[(i + 5) % n];
-    r.damageAfterA = d[(i + 6) % n], r.damageAfterB = d[(i + 7) % n];
+    r.damageTakenA = kTaken[i % std::size(kTaken)];
+    r.damageTakenB = kTaken[(i + 3) % std::size(kTaken)];
     r.enduranceHintAfterA = "142.0", r.enduranceHintAfterB = "1.235E4";
+    // B's ratio shows no number, so any count of knockdowns of A may go with it.
     r.stunA = "0.69", r.stunB = "1.0\t(KD)";
-    r.pointsA = "28 of 54 - 8 pp", r.pointsB = "ünïcödé €";
-    r.totals = {-i, i, 2 * i, 3 * i, INT32_MIN + i};
-    if (i % 2 == 0) r.notices = {"Fighter A has taken 50 damage. Bout ends in TKO.", ""};
+    totals.score += logged.score;
+    totals.won += logged.won;
+    totals.lost += logged.lost;
+    totals.myKnockdowns += i % 7;
+    r.totals = totals;
     p.rounds.push_back(r);
   }
+  settle(p);
   return p;
 }
 
@@ -137,13 +183,14 @@ TEST(BoutPlanFile, DoublesRoundTripBitForBit) {
   BoutPlan plan = fullPlan(25);
   for (int pass = 0; pass < 100; ++pass) {
     for (AppliedRound& r : plan.rounds) {
-      for (double* d :
-           {&r.enduranceBeforeA, &r.enduranceBeforeB, &r.enduranceAfterA, &r.enduranceAfterB,
-            &r.damageTakenA, &r.damageTakenB, &r.damageAfterA, &r.damageAfterB}) {
+      // The damage after a round is the sum of these; it stays far from the double range's end.
+      for (double* d : {&r.enduranceBeforeA, &r.enduranceBeforeB, &r.enduranceAfterA,
+                        &r.enduranceAfterB, &r.damageTakenA, &r.damageTakenB}) {
         do *d = fromBits(random());
-        while (!std::isfinite(*d));
+        while (!(std::abs(*d) < 1e300));
       }
     }
+    settle(plan);
     const BoutPlan back = decoded(encodeBoutPlan(plan));
     ASSERT_EQ(back.rounds.size(), 25u);
     for (std::size_t i = 0; i < 25; ++i) expectSameRound(back.rounds[i], plan.rounds[i]);
@@ -171,10 +218,10 @@ TEST(BoutPlanFile, AcceptsUnknownMembersWholeNumbersAndOlderVersions) {
   j["comment"] = "planned for the title bout";
   j["fighterA"]["nickname"] = "Kid";
   j["rounds"][0]["enduranceBeforeA"] = 100;  // a whole number where a double stands
-  j["rounds"][1]["damageAfterB"] = 1.5e300;
+  j["rounds"][1]["enduranceBeforeB"] = 1.5e300;
   BoutPlan want = fullPlan(2);
   want.rounds[0].enduranceBeforeA = 100;
-  want.rounds[1].damageAfterB = 1.5e300;
+  want.rounds[1].enduranceBeforeB = 1.5e300;
   expectSamePlan(decoded(j.dump()), want);
 }
 
@@ -294,8 +341,8 @@ std::vector<Refused> refusals() {
       {"total beyond 32 bits",
        edited([](Json& j) { j["rounds"][1]["totals"]["score"] = 2147483648; }),
        "rounds[1].totals.score 2147483648 must be from -2147483648 to 2147483647"},
-      {"notice as number", edited([](Json& j) { j["rounds"][1]["notices"][1] = 5; }),
-       "rounds[1].notices[1] must be a text"},
+      {"notice as number", edited([](Json& j) { j["rounds"][1]["notices"][0] = 5; }),
+       "rounds[1].notices[0] must be a text"},
   };
 }
 
@@ -305,6 +352,100 @@ TEST(BoutPlanFile, RefusesWhatIsNoPlanAndLeavesTheResultUntouched) {
     EXPECT_EQ(decodeBoutPlan(c.text, out), c.reason) << c.what;
     expectSamePlan(out, fullPlan(2));
   }
+}
+
+// Rounds that no bout gives: each edit of fullPlan(3) is a contradiction the reader names.
+TEST(BoutPlanFile, RefusesRoundsThatContradictEachOther) {
+  const std::string enduranceNotice = kEnduranceNotice;
+  const struct {
+    const char* what;
+    std::function<void(Json&)> edit;
+    std::string reason;
+  } cases[] = {
+      {"made-up decision", [](Json& j) { j["rounds"][1]["decision"] = "Fighter Z wins by magic"; },
+       "rounds[1].decision \"Fighter Z wins by magic\" is not a round decision"},
+      {"Amateur score other than the points",
+       [](Json& j) { j["rounds"][0]["decision"] = "Fighter B wins round 12-30"; },
+       "rounds[0].decision \"Fighter B wins round 12-30\" does not fit pointsA \"12\" and pointsB "
+       "\"31\""},
+      {"Bare Knuckles tie with points", [](Json& j) { j["rounds"][2]["pointsA"] = "3"; },
+       "rounds[2].decision \"Round is a 0-0 tie\" does not fit pointsA \"3\" and pointsB \"0\""},
+      {"score off by one", [](Json& j) { j["rounds"][0]["totals"]["score"] = -18; },
+       "rounds[0].totals.score -18 must be -19 (0 before it, and \"Fighter B wins round 12-31\" "
+       "adds -19)"},
+      // A knockout scores nothing, or the points under the Amateur rules.
+      {"knockout score of no rules", [](Json& j) { j["rounds"][1]["totals"]["score"] = -3; },
+       "rounds[1].totals.score -3 must be -19 or -4 (-19 before it, and \"Fighter A wins fight by "
+       "KO\" adds 0 or 15)"},
+      {"round won by a knockout", [](Json& j) { j["rounds"][1]["totals"]["won"] = 1; },
+       "rounds[1].totals.won 1 must be 0 (0 before it, and \"Fighter A wins fight by KO\" adds 0)"},
+      {"total dropped after a tie", [](Json& j) { j["rounds"][2]["totals"]["lost"] = 0; },
+       "rounds[2].totals.lost 0 must be 1 (1 before it, and \"Round is a 0-0 tie\" adds 0)"},
+      {"knockdowns of a low ratio", [](Json& j) { j["rounds"][0]["totals"]["hisKnockdowns"] = 1; },
+       "rounds[0].totals.hisKnockdowns 1 must be 0 (0 before it, and stunA \"0.69\" adds 0)"},
+      {"knockdowns of a ratio on a band's edge", [](Json& j) { j["rounds"][0]["stunA"] = "2.44"; },
+       "rounds[0].totals.hisKnockdowns 0 must be 4 or 5 (0 before it, and stunA \"2.44\" adds 4 or "
+       "5)"},
+      {"damage after not the sum", [](Json& j) { j["rounds"][0]["damageAfterA"] = 7.5; },
+       "rounds[0].damageAfterA 7.5 must be 0.1 (0 before it and 0.1 taken)"},
+      // The next round adds to the damage as the field shows it, not to the exact sum.
+      {"damage added to the exact sum",
+       [](Json& j) { j["rounds"][2]["damageAfterA"] = 0.43333333333333335; },
+       "rounds[2].damageAfterA 0.43333333333333335 must be 0.4 (0.4 before it and -0 taken)"},
+      {"damage no field holds",
+       [](Json& j) {
+         j["rounds"][0]["damageTakenB"] = DBL_MAX;
+         j["rounds"][0]["damageAfterB"] = DBL_MAX;
+       },
+       "rounds[0].damageAfterB 1.7976931348623157e+308 is more than a damage field holds"},
+      {"damage field apart from the rounds", [](Json& j) { j["fighterA"]["damageHint"] = "12.6"; },
+       "fighterA.damageHint \"12.6\" must be 0.4, the damage after the last round"},
+      {"damage before the first round",
+       [](Json& j) {
+         j["rounds"] = Json::array();
+         j["fighterA"]["damageHint"] = "0.0";
+       },
+       "fighterB.damageHint \"2.5\" must be 0 before the first round"},
+      {"unknown notice", [](Json& j) { j["rounds"][0]["notices"] = {"Bout ends."}; },
+       "rounds[0].notices[0] \"Bout ends.\" is not a stoppage notice"},
+      {"damage notice without the damage",
+       [](Json& j) { j["rounds"][0]["notices"] = {kDamageNoticeA}; },
+       "rounds[0].notices[0] \"Fighter A has taken 50 damage. Bout ends in TKO.\" needs a "
+       "damageAfterA of at least 50"},
+      {"endurance notice with endurance left",
+       [](Json& j) { j["rounds"][1]["notices"] = {kEnduranceNotice}; },
+       "rounds[1].notices[0] \"Not enough endurance. Bout ends in TKO.\" needs an enduranceAfterA "
+       "or enduranceAfterB of 0 or less"},
+      {"exhausted without the notice", [](Json& j) { j["rounds"][2]["notices"] = Json::array(); },
+       "rounds[2].notices must hold \"Not enough endurance. Bout ends in TKO.\" after "
+       "enduranceAfterA 1.7976931348623157e+308 and enduranceAfterB -1.7976931348623157e+308"},
+      {"notice repeated",
+       [](Json& j) {
+         j["rounds"][2]["notices"] = {kEnduranceNotice, kEnduranceNotice};
+       },
+       "rounds[2].notices[1] \"" + enduranceNotice + "\" is repeated or out of order"},
+      {"notices out of order",
+       [](Json& j) {
+         j["rounds"][2]["notices"] = {kEnduranceNotice, kDamageNoticeB};
+       },
+       "rounds[2].notices[1] \"Fighter B has taken 50 damage. Bout ends in TKO.\" is repeated or "
+       "out of order"},
+  };
+  for (const auto& c : cases) {
+    BoutPlan out = fullPlan(2);
+    EXPECT_EQ(decodeBoutPlan(edited(c.edit), out), c.reason) << c.what;
+    expectSamePlan(out, fullPlan(2));
+  }
+  // What Back to the start writes, and no plan changed at all.
+  BoutPlan out;
+  EXPECT_EQ(decodeBoutPlan(edited([](Json& j) {
+                             j["rounds"] = Json::array();
+                             j["fighterA"]["damageHint"] = "0.0";
+                             j["fighterB"]["damageHint"] = "0";
+                           }),
+                           out),
+            "");
+  EXPECT_EQ(decodeBoutPlan(edited([](Json&) {}), out), "");
 }
 
 TEST(BoutPlanFile, FileWrittenReadAndRefusedByName) {
