@@ -15,9 +15,6 @@ void writeDamage(ui::Edit& field, double damage, const std::string& hint) {
   field.setText(toText(roundHalfEven(damage)));
 }
 
-// The accumulated damage a field holds after Apply wrote it: its hint read back.
-double heldDamage(double sum) { return parseDouble(fixed(3, 1, sum)); }
-
 // The points at the end of a punch line ("28 of 54 - ... - 80 points" gives "80").
 std::string pointsOf(const std::string& punchLine) {
   const auto dash = punchLine.rfind(" - ");
@@ -96,15 +93,15 @@ bool BoutLedger::apply(Notices notices) {
 
   // What B dealt stands in A's End Dam field, and the other way round.
   r.damageTakenA = parseDouble(b.enduranceDamage.hint());
-  r.damageAfterA = Ext(r.damageTakenA) + parseDouble(a.damage.hint());
+  r.damageAfterA = damageAfterRound(r.damageTakenA, parseDouble(a.damage.hint()));
   writeDamage(a.damage, r.damageAfterA, fixed(3, 1, r.damageAfterA));
   r.damageTakenB = parseDouble(a.enduranceDamage.hint());
-  r.damageAfterB = Ext(r.damageTakenB) + parseDouble(b.damage.hint());
+  r.damageAfterB = damageAfterRound(r.damageTakenB, parseDouble(b.damage.hint()));
   writeDamage(b.damage, r.damageAfterB, fixed(3, 1, r.damageAfterB));
 
   if (window_.actions.amateurRules->checked()) {
-    if (r.damageAfterA >= 50) r.notices.push_back(kDamageNoticeA);
-    if (r.damageAfterB >= 50) r.notices.push_back(kDamageNoticeB);
+    if (r.damageAfterA >= kStoppingDamage) r.notices.push_back(kDamageNoticeA);
+    if (r.damageAfterB >= kStoppingDamage) r.notices.push_back(kDamageNoticeB);
   }
   const bool exhausted = !(r.enduranceAfterA > 0 && r.enduranceAfterB > 0);
   if (exhausted) r.notices.push_back(kEnduranceNotice);
@@ -135,8 +132,8 @@ void BoutLedger::onBack() {
   const AppliedRound taken = std::move(rounds_.back());
   rounds_.pop_back();
   const AppliedRound* previous = rounds_.empty() ? nullptr : &rounds_.back();
-  const double damageA = previous ? heldDamage(previous->damageAfterA) : 0;
-  const double damageB = previous ? heldDamage(previous->damageAfterB) : 0;
+  const double damageA = previous ? damageHeldAfter(previous->damageAfterA) : 0;
+  const double damageB = previous ? damageHeldAfter(previous->damageAfterB) : 0;
   const BoutTotals totals = previous ? previous->totals : BoutTotals{};
   SideControls& a = window_.sideA;
   SideControls& b = window_.sideB;
