@@ -200,6 +200,8 @@ class Label : public Control {
   void setCaption(const std::string& c);
   bool transparent = false;
   bool autoSize = true;
+  // Drawn in its colour within a thin dark rim, legible over a picture; a matter of display only.
+  bool outlined = false;
   Align alignment = Align::Left;
 
  private:

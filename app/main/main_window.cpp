@@ -101,6 +101,7 @@ SideControls::SideControls(ui::Form* f, int s)
   damage.result = false;
   punches.result = true;
   punches.transparent = true;
+  punches.outlined = true;
   punches.setFontColor(ui::kLightCyan);
 }
 
@@ -169,6 +170,7 @@ MainWindow::MainWindow(ui::Application& app)
   decision.transparent = true;
   decision.autoSize = false;
   decision.alignment = ui::Align::Center;
+  decision.outlined = true;
   decision.setFontColor(ui::kLightCyan);
 
   buildMenu();

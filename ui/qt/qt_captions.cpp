@@ -52,12 +52,16 @@ void paintOutlinedCaptions(QPainter& p, const std::vector<FieldCaption>& caption
   const QFontMetricsF fm(font);
   QPainterPath outline;
   for (const FieldCaption& c : captions) outline.addText(captionOrigin(c, fm), font, toQt(c.text));
+  paintOutlinedText(p, outline, QColor(255, 255, 255));
+}
+
+void paintOutlinedText(QPainter& p, const QPainterPath& outline, const QColor& fill) {
   p.save();
   p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
   // A thin dark rim first, then the letters filled from the same outlines (hinted text would
   // not line up with them); thin enough to keep the letters' counters open.
   p.strokePath(outline, QPen(QColor(0, 0, 0, 220), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.fillPath(outline, QColor(255, 255, 255));
+  p.fillPath(outline, fill);
   p.restore();
 }
 

@@ -8,7 +8,9 @@
 
 #include "ui/field_caption.h"
 
+class QColor;
 class QPainter;
+class QPainterPath;
 
 namespace ui {
 
@@ -20,5 +22,8 @@ QPointF captionOrigin(const FieldCaption& caption, const QFontMetricsF& fm);
 
 // Light captions in a dark outline, legible on light and dark ground alike.
 void paintOutlinedCaptions(QPainter& p, const std::vector<FieldCaption>& captions);
+
+// Text given as glyph outlines, filled with `fill` within the captions' dark rim.
+void paintOutlinedText(QPainter& p, const QPainterPath& outline, const QColor& fill);
 
 }  // namespace ui

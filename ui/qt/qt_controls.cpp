@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "ui/qt/qt_captions.h"
@@ -80,6 +82,33 @@ class CaptionLayer : public QWidget {
 
  private:
   const Form& form_;
+};
+
+// A label drawn as the field captions are, in its own colour: legible over a light picture.
+class OutlinedLabel : public QLabel {
+ public:
+  explicit OutlinedLabel(QWidget* parent) : QLabel(parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    const QFontMetricsF fm(font());
+    const QRectF area = contentsRect();
+    QPainterPath outline;
+    qreal baseline = area.top() + fm.ascent();
+    for (const QString& line : text().split('\n')) {
+      const qreal w = fm.horizontalAdvance(line);
+      qreal x = area.left();
+      if (alignment() & Qt::AlignHCenter)
+        x = area.center().x() - w / 2;
+      else if (alignment() & Qt::AlignRight)
+        x = area.right() - w;
+      // Whole-pixel origins keep the letters crisp.
+      outline.addText(std::round(x), std::round(baseline), font(), line);
+      baseline += fm.lineSpacing();
+    }
+    QPainter p(this);
+    paintOutlinedText(p, outline, palette().color(QPalette::WindowText));
+  }
 };
 
 QString memoText(const Memo& m) {
@@ -175,7 +204,7 @@ QWidget* QtFormView::createWidget(Control& c) {
     }
     case Kind::Label: {
       auto& l = static_cast<Label&>(c);
-      auto* w = new QLabel(client_);
+      auto* w = l.outlined ? new OutlinedLabel(client_) : new QLabel(client_);
       w->setTextFormat(Qt::PlainText);
       w->setAlignment(toQtAlignment(l.alignment) | Qt::AlignTop);
       w->setAutoFillBackground(!l.transparent);
