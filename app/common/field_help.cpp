@@ -119,9 +119,16 @@ constexpr Row kRows[] = {
     {"frmdecision", "memdecision", "Bout log",
      "One line for each round applied: its decision and knockdowns."},
     {"frmdecision", "txtscore", "Running score",
-     "The bout's running score in rounds, positive in Fighter A's favour."},
-    {"frmdecision", "txtwon", "Rounds won", "Rounds Fighter A has won so far."},
-    {"frmdecision", "txtlost", "Rounds lost", "Rounds Fighter A has lost so far."},
+     "The bout's margin on the judges' cards so far, positive in Fighter A's favour: each "
+     "round adds its margin, 1 for 10-9, 2 for 10-8, 3 for 10-7 (1 for 1-0 under Bare "
+     "Knuckles). Under Amateur rules it adds the round's difference in punch points."},
+    {"frmdecision", "txtwon", "Rounds won",
+     "Fighter A's rounds-won count: a round won 10-9 (1-0 under Bare Knuckles, on punch points "
+     "under Amateur) adds 1, one won 10-8 adds 2 and one won 10-7 adds 3, so the count can "
+     "exceed the rounds fought. A round won only on power punching or accuracy adds nothing."},
+    {"frmdecision", "txtlost", "Rounds lost",
+     "Fighter A's rounds-lost count, counted as rounds won are: 1 for a round lost 10-9, 2 for "
+     "10-8, 3 for 10-7, nothing for one lost only on power punching or accuracy."},
     {"frmdecision", "txtround", "Round", "The number of the round to be applied next."},
     {"frmdecision", "txthis", "His stuns", "Knockdowns Fighter B has suffered so far."},
     {"frmdecision", "txtmy", "My stuns", "Knockdowns Fighter A has suffered so far."},

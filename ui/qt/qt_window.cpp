@@ -1,8 +1,10 @@
 #include "ui/qt/qt_window.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMimeData>
 #include <QPointer>
 #include <QUrl>
@@ -38,7 +40,19 @@ class FileDropFilter : public QObject {
   FormWindow* window_;
 };
 
-FormWindow::FormWindow() : QWidget(nullptr) { setAcceptDrops(true); }
+FormWindow::FormWindow() : QWidget(nullptr) {
+  setAcceptDrops(true);
+  // Shift+F1 enters What's This mode wherever the focus is, and the next click shows the help
+  // of the field clicked. As a shortcut it comes before the focused field, which would show
+  // its own help at once and leave the click nothing to do but close it.
+  auto* whatsThis = new QAction(this);
+  whatsThis->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
+  whatsThis->setShortcutContext(Qt::WindowShortcut);
+  QObject::connect(whatsThis, &QAction::triggered, this, [] {
+    if (!QWhatsThis::inWhatsThisMode()) QWhatsThis::enterWhatsThisMode();
+  });
+  addAction(whatsThis);
+}
 
 void FormWindow::takeFileDrops(QWidget* w) {
   if (!dropFilter_) dropFilter_ = new FileDropFilter(this);
@@ -91,13 +105,6 @@ void FormWindow::changeEvent(QEvent* event) {
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
-  // A focused field answers Shift+F1 with its own help before the key gets here; anywhere
-  // else the next click on a field shows that field's help.
-  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::ShiftModifier) {
-    QWhatsThis::enterWhatsThisMode();
-    event->accept();
-    return;
-  }
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && onReturn &&
       onReturn()) {

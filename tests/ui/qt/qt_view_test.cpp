@@ -15,11 +15,13 @@
 #include <QLineSeries>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWhatsThis>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -427,6 +429,35 @@ TEST_F(QtView, ShowCaptionsDrawsTheCaptionLayerOverThePicture) {
   EXPECT_FALSE(layer->isVisible());
 }
 
+// The result lines keep their colour within a dark rim, so that a light picture beneath them
+// leaves them legible; the label's own geometry holds the rim.
+TEST_F(QtView, ThePointsAndDecisionLinesAreDrawnInTheirColourWithinADarkRim) {
+  for (const char* name : {"lblpunches1", "lblpunches2", "lbldecision"}) {
+    SCOPED_TRACE(name);
+    auto* label = widget<QLabel>("frmmain", name);
+    ASSERT_NE(label, nullptr);
+    QImage image(label->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    label->render(&image, {}, {}, QWidget::DrawChildren);
+    const QRgb text = label->palette().color(QPalette::Active, QPalette::WindowText).rgb();
+    EXPECT_EQ(text, QColor(0x80, 0xFF, 0xFF).rgb());
+    int inColour = 0, dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const QRgb px = image.pixel(x, y);
+        // The letters are thinner than the rim: their pixels are the colour shaded by it.
+        inColour += qGreen(px) == qBlue(px) && qGreen(px) > 150 && qGreen(px) - qRed(px) > 60;
+        dark += qRed(px) < 80 && qGreen(px) < 80 && qBlue(px) < 80;
+      }
+    EXPECT_GT(inColour, 20);
+    EXPECT_GT(dark, 20);
+  }
+  // A caption of the form without a rim is drawn as before.
+  auto* plain = widget<QLabel>("frmdecision", "Label16");
+  ASSERT_NE(plain, nullptr);
+  EXPECT_STREQ(plain->metaObject()->className(), "QLabel");
+}
+
 TEST_F(QtView, FieldsCarryTheirHelpForWhatsThisAndScreenReaders) {
   QLineEdit* endurance = mainEdit("txtend1");
   EXPECT_EQ(endurance->accessibleName(), "Fighter A current endurance");
@@ -434,12 +465,57 @@ TEST_F(QtView, FieldsCarryTheirHelpForWhatsThisAndScreenReaders) {
   EXPECT_EQ(endurance->accessibleDescription(), endurance->whatsThis());
   EXPECT_EQ(widget<QLabel>("frmadvisor", "lblf")->accessibleName(), "Fighter B: minimum KO tactic");
   EXPECT_TRUE(window("frmmain")->windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
-  // Shift+F1 away from a field with help enters What's This mode, to be left by Escape.
+}
+
+// The What's This popup on screen, or null.
+QWidget* whatsThisPopup() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->inherits("QWhatsThat")) return w;
+  return nullptr;
+}
+
+// Shift+F1 enters What's This mode whatever has the focus, and the next click shows the help of
+// the field clicked, at the click and on the screen. Read-only and disabled fields and the
+// result lines answer too.
+TEST_F(QtView, ShiftF1ThenAClickShowsTheHelpOfTheFieldClicked) {
+  trigger("Professional1");  // disables the cuts and ratings
   QWidget* main = window("frmmain");
-  main->activateWindow();
-  QTest::keyClick(main, Qt::Key_F1, Qt::ShiftModifier);
-  EXPECT_TRUE(QWhatsThis::inWhatsThisMode());
-  QWhatsThis::leaveWhatsThisMode();
+  const QRect screen = main->screen()->availableGeometry();
+  main->move(screen.topLeft());  // wholly on the screen, however small
+  const struct {
+    const char* control;
+    QPoint at;  // in the field
+  } cases[] = {{"txtend1", {5, 5}},     {"txtfat2", {20, 10}},   {"lbldecision", {100, 6}},
+               {"lblpunches2", {3, 3}}, {"txtrating1", {10, 8}}, {"cmbcut2", {30, 10}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.control);
+    QWidget* field = view("frmmain").widget(c.control);
+    ASSERT_NE(field, nullptr);
+    ASSERT_FALSE(field->whatsThis().isEmpty());
+    main->activateWindow();
+    mainEdit("txtstr1")->setFocus();
+    QTest::keyClick(mainEdit("txtstr1"), Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_TRUE(QWhatsThis::inWhatsThisMode());
+    EXPECT_EQ(whatsThisPopup(), nullptr) << "the focused field's help, before any click";
+    QTest::mouseClick(field, Qt::LeftButton, {}, c.at);
+    const QPoint click = field->mapToGlobal(c.at);
+    ASSERT_TRUE(waitFor([] { return whatsThisPopup() != nullptr; }));
+    EXPECT_FALSE(QWhatsThis::inWhatsThisMode());
+    QWidget* popup = whatsThisPopup();
+    // Qt's own placement: beside the click, and on the screen but for the popup's shadow.
+    EXPECT_TRUE(screen.adjusted(-6, -6, 6, 6).contains(popup->geometry()));
+    EXPECT_LE(std::abs(popup->geometry().center().x() - click.x()), popup->width() / 2);
+    EXPECT_LE(std::abs(popup->geometry().top() - click.y()), 40);
+    // The popup is the one the field's own text makes at that point.
+    const QImage shown = popup->grab().toImage();
+    QWhatsThis::hideText();
+    ASSERT_TRUE(waitFor([] { return whatsThisPopup() == nullptr; }));
+    QWhatsThis::showText(click, field->whatsThis(), field);
+    ASSERT_TRUE(waitFor([] { return whatsThisPopup() != nullptr; }));
+    EXPECT_EQ(whatsThisPopup()->grab().toImage(), shown);
+    QWhatsThis::hideText();
+    ASSERT_TRUE(waitFor([] { return whatsThisPopup() == nullptr; }));
+  }
 }
 
 }  // namespace
