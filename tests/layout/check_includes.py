@@ -9,7 +9,8 @@ import os
 import re
 import sys
 
-# folder -> folders it may include besides itself. Longest folder prefix wins.
+# folder -> folders it may include besides itself. Longest folder prefix wins; a folder with
+# a rule of its own is not part of its parent (see covers).
 ALLOWED = {
     "base": [],
     "engine/bout": ["base"],
@@ -33,26 +34,44 @@ ALLOWED = {
     "app/archive": ["base", "engine", "ui", "app/common"],
     "app/about": ["base", "engine", "ui", "app/common"],
     # The composition root sees every window.
-    "app": ["base", "engine", "ui", "app"],
-    "cli": ["base", "engine", "ui", "platform", "app", "cli"],
-    "gui": ["base", "ui", "app"],
+    "app": ["base", "engine", "ui", "app/**"],
+    "cli": ["base", "engine", "ui", "ui/headless", "platform", "app", "cli"],
+    "gui": ["base", "ui", "ui/qt", "app"],
     # The browser's program also keeps the settings file's picture in the browser's storage.
-    "web": ["base", "engine/files", "ui", "app"],
-    "bench": ["base", "engine", "ui", "app"],
+    "web": ["base", "engine/files", "ui", "ui/web", "app"],
+    "bench": ["base", "engine", "ui", "ui/headless", "ui/qt", "app/**"],
     "fuzz": ["base", "engine", "platform", "ui"],
     "tests/base": ["base"],
     "tests/engine": ["base", "engine", "tests/engine", "tests/support"],
-    "tests/ui": ["base", "ui", "tests/ui", "tests/support"],
+    "tests/ui": ["base", "ui", "ui/headless", "ui/web", "tests/ui", "tests/support"],
     "tests/platform": ["base", "ui", "platform", "tests/support"],
-    "tests/app": ["base", "engine", "ui", "app", "cli", "tests/app", "tests/support"],
-    "tests/cli": ["base", "engine", "platform", "ui", "app", "cli", "tests/support"],
-    "tests/ui/qt": ["base", "engine", "ui", "platform", "app", "tests/ui/qt", "tests/app",
-                    "tests/support"],
+    "tests/app": ["base", "engine", "ui", "ui/headless", "app/**", "cli", "tests/app",
+                  "tests/support"],
+    "tests/cli": ["base", "engine", "platform", "ui", "ui/headless", "app", "cli",
+                  "tests/support"],
+    "tests/ui/qt": ["base", "engine", "ui", "ui/qt", "ui/headless", "platform", "app/**",
+                    "tests/ui/qt", "tests/app", "tests/support"],
 }
 QT_ALLOWED = ("ui/qt", "platform", "gui", "tests/ui/qt", "tests/platform", "tests/support", "fuzz",
               "bench/qt_keystroke_bench.cpp")
 SOURCE = re.compile(r"\.(cpp|h)$")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+
+
+def covers(entry, target):
+    """Whether an entry of ALLOWED admits the header `target`.
+
+    A folder with a rule of its own is a separate folder: "ui" admits ui/form.h but not
+    ui/qt/qt_view.h, whose folder ui/qt has its own rule. "app/**" admits app/ and every
+    folder below it; a folder without a rule ("engine") admits everything below it.
+    """
+    if entry.endswith("/**"):
+        base = entry[:-3]
+        return target.startswith(base + "/")
+    folder = owner(target, ALLOWED)
+    if folder is not None and entry in ALLOWED:
+        return folder == entry
+    return target == entry or target.startswith(entry + "/")
 
 
 def owner(path, table):
@@ -93,7 +112,7 @@ def violations(root):
                         if not os.path.exists(os.path.join(root, target)):
                             target = os.path.relpath(os.path.join(os.path.dirname(full), header), root)
                         target = target.replace(os.sep, "/")
-                        if not any(target == a or target.startswith(a + "/") for a in allowed):
+                        if not any(covers(a, target) for a in allowed):
                             found.append(f"{rel}:{number}: includes {header}, which {folder}/ may not")
     return found
 
