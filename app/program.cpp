@@ -216,10 +216,10 @@ void Program::connectMenu() {
   a.roundScouter->onClick = [this] { roundScouter_->show(); };
   a.advisor->onClick = [this] { advisor_->showAndRun(); };
   a.kpScouter->onClick = [this] { kpScouter_->show(); };
-  for (ui::MenuItem* item : mainWindow_->rulesItems())
-    item->onClick = [this, item] {
+  for (Rules rules : MainWindow::kAllRules)
+    mainWindow_->rulesItem(rules)->onClick = [this, rules] {
       MainContext c = links_->context();
-      selectRules(c, *item);
+      selectRules(c, rules);
     };
   a.about->onClick = [this] { about_->show(); };
   mainWindow_->onRecentFile = [this](std::size_t index) { openRecentFile(index); };

@@ -99,7 +99,7 @@ bool BoutLedger::apply(Notices notices) {
   r.damageAfterB = damageAfterRound(r.damageTakenB, parseDouble(b.damage.hint()));
   writeDamage(b.damage, r.damageAfterB, fixed(3, 1, r.damageAfterB));
 
-  if (window_.actions.amateurRules->checked()) {
+  if (window_.rules() == Rules::Amateur) {
     if (r.damageAfterA >= kStoppingDamage) r.notices.push_back(kDamageNoticeA);
     if (r.damageAfterB >= kStoppingDamage) r.notices.push_back(kDamageNoticeB);
   }

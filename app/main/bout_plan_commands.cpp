@@ -38,22 +38,6 @@ constexpr std::pair<ui::ComboBox SideControls::*, int BoutPlanSide::*> kSideList
     {&SideControls::target, &BoutPlanSide::target},
 };
 
-ui::MenuItem* rulesItem(const MainWindow& w, Rules rules) {
-  switch (rules) {
-    case Rules::Professional:
-      return w.actions.professionalRules;
-    case Rules::Amateur:
-      return w.actions.amateurRules;
-    case Rules::BareKnuckles:
-      return w.actions.bareKnucklesRules;
-    case Rules::EKO:
-      return w.actions.ekoRules;
-    case Rules::Standard:
-      break;
-  }
-  return w.actions.standardRules;
-}
-
 BoutPlan planOfWindow(const MainContext& c) {
   const MainWindow& w = c.window;
   BoutPlan plan;
@@ -79,8 +63,7 @@ void restorePlan(MainContext& c, const BoutPlan& plan) {
   MainWindow& w = c.window;
   {
     const Recalculation::Hold hold(c.recalculation);
-    ui::MenuItem* rules = rulesItem(w, plan.rules);
-    for (ui::MenuItem* m : w.rulesItems()) m->setChecked(m == rules);
+    w.setRules(plan.rules);
     // Professional rules fix cut and rating; the plan holds their values.
     const bool professional = plan.rules == Rules::Professional;
     w.weightAdvantage.setChecked(plan.weightAdvantage);

@@ -27,7 +27,7 @@ struct MainContext {
 // File > Swap Fighters: the stats, cut and build change sides; tactics and endurance stay.
 void swapFighters(MainContext& c);
 // Rules > any: checks the chosen rules; Professional fixes cut "normal" and rating 12.
-void selectRules(MainContext& c, ui::MenuItem& chosen);
+void selectRules(MainContext& c, Rules rules);
 // File > Transparency: switches translucency of the main window and `others` together.
 void toggleTransparency(MainContext& c, const std::vector<ui::Form*>& others);
 

@@ -252,9 +252,24 @@ void MainWindow::showRecentFiles(const std::vector<std::string>& captions) {
   menu.setEnabled(!captions.empty());
 }
 
-std::array<ui::MenuItem*, 5> MainWindow::rulesItems() const {
-  return {actions.standardRules, actions.professionalRules, actions.amateurRules,
-          actions.bareKnucklesRules, actions.ekoRules};
+ui::MenuItem* MainWindow::rulesItem(Rules rules) const {
+  switch (rules) {
+    case Rules::Professional:
+      return actions.professionalRules;
+    case Rules::Amateur:
+      return actions.amateurRules;
+    case Rules::BareKnuckles:
+      return actions.bareKnucklesRules;
+    case Rules::EKO:
+      return actions.ekoRules;
+    case Rules::Standard:
+      break;
+  }
+  return actions.standardRules;
+}
+
+void MainWindow::setRules(Rules rules) {
+  for (Rules r : kAllRules) rulesItem(r)->setChecked(r == rules);
 }
 
 Rules MainWindow::rules() const {

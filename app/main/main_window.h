@@ -71,9 +71,14 @@ class MainWindow : public ui::Form {
 
   SideControls &side(int s) { return s == 1 ? sideA : sideB; }
   const SideControls &side(int s) const { return s == 1 ? sideA : sideB; }
-  // The rules whose menu item is checked.
+  // The rules in force: the one way to read them (whose menu item is checked) and to set
+  // them (checks that item alone, no event).
   Rules rules() const;
-  std::array<ui::MenuItem *, 5> rulesItems() const;
+  void setRules(Rules rules);
+  static constexpr std::array<Rules, 5> kAllRules{Rules::Standard, Rules::Professional,
+                                                  Rules::Amateur, Rules::BareKnuckles, Rules::EKO};
+  // The Rules menu's item for these rules.
+  ui::MenuItem *rulesItem(Rules rules) const;
   // Selects the list defaults (no events).
   void selectListDefaults();
 

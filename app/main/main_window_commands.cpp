@@ -36,13 +36,12 @@ void swapFighters(MainContext& c) {
   c.recalculation.recalculate();
 }
 
-void selectRules(MainContext& c, ui::MenuItem& chosen) {
+void selectRules(MainContext& c, Rules rules) {
   MainWindow& w = c.window;
-  for (ui::MenuItem* m : w.rulesItems()) m->setChecked(false);
-  chosen.setChecked(true);
+  w.setRules(rules);
   SideControls& a = w.sideA;
   SideControls& b = w.sideB;
-  if (&chosen == w.actions.professionalRules) {
+  if (rules == Rules::Professional) {
     a.cut.setItemIndex(1);
     b.cut.setItemIndex(1);
     a.cut.setEnabled(false);

@@ -59,8 +59,9 @@ void Recalculation::markUnusableInputs() {
 
 void Recalculation::recalculate() {
   MainWindow& w = window_;
-  const bool professional = w.actions.professionalRules->checked();
-  const bool eko = w.actions.ekoRules->checked();
+  const Rules rules = w.rules();
+  const bool professional = rules == Rules::Professional;
+  const bool eko = rules == Rules::EKO;
   SideControls& a = w.sideA;
   SideControls& b = w.sideB;
 
@@ -92,7 +93,7 @@ void Recalculation::recalculate() {
   // calculation as an unusable text does, with every result kept.
   if (!(in.endurancePctA > 0) || !(in.endurancePctB > 0)) return;
 
-  in.rules = w.rules();
+  in.rules = rules;
   in.cheatA = a.cheat.checked();
   in.cheatB = b.cheat.checked();
   in.weightCheck = w.weightAdvantage.checked();

@@ -186,6 +186,20 @@ TEST_F(MainWindowTest, MenuIsLaidOutInOrder) {
   EXPECT_EQ(rows, expected);
 }
 
+// The rules in force are the one checked item of the Rules menu, whichever way they were set.
+TEST_F(MainWindowTest, RulesAreTheOneCheckedItemOfTheRulesMenu) {
+  EXPECT_EQ(m->rules(), Rules::Standard);
+  for (Rules set : MainWindow::kAllRules) {
+    m->setRules(set);
+    EXPECT_EQ(m->rules(), set);
+    for (Rules other : MainWindow::kAllRules)
+      EXPECT_EQ(m->rulesItem(other)->checked(), other == set) << static_cast<int>(other);
+  }
+  menu(m->rulesItem(Rules::BareKnuckles));
+  EXPECT_EQ(m->rules(), Rules::BareKnuckles);
+  EXPECT_FALSE(m->rulesItem(Rules::EKO)->checked());
+}
+
 TEST_F(MainWindowTest, WindowsAreCreatedHiddenInOrderWithTheirFrames) {
   std::vector<std::string> names;
   for (ui::Form* f : prog->app.forms()) names.push_back(f->name());
