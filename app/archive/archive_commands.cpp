@@ -47,11 +47,10 @@ void newArchive(ArchiveContext& c) {
 }
 
 void loadArchive(ArchiveContext& c) {
-  const auto options =
-      ui::FileDialogOptions::forOpen("Open Fighter Archive", kArchiveFilter, c.session.lastFolder);
   std::string name;
-  if (!c.app.platform().openDialog(options, name)) return;
-  c.session.lastFolder = folderOf(name);
+  if (!chooseOpenName(c.app.platform(), c.session.lastFolder, "Open Fighter Archive",
+                      kArchiveFilter, name))
+    return;
   loadArchiveFile(c, name);
 }
 

@@ -116,11 +116,9 @@ void saveBoutPlan(MainContext& c) {
 }
 
 void chooseBoutPlan(MainContext& c) {
-  const auto options =
-      ui::FileDialogOptions::forOpen("Open Bout", kBoutPlanFilter, c.session.lastFolder);
   std::string name;
-  if (!c.app.platform().openDialog(options, name)) return;
-  c.session.lastFolder = folderOf(name);
+  if (!chooseOpenName(c.app.platform(), c.session.lastFolder, "Open Bout", kBoutPlanFilter, name))
+    return;
   openBoutPlan(c, name);
 }
 

@@ -35,11 +35,10 @@ void saveFighter(MainContext& c, int side) {
 }
 
 void loadFighter(MainContext& c, int side) {
-  const auto options = ui::FileDialogOptions::forOpen("Open Fighter " + sideLetter(side),
-                                                      kFighterFilter, c.session.lastFolder);
   std::string name;
-  if (!c.app.platform().openDialog(options, name)) return;
-  c.session.lastFolder = folderOf(name);
+  if (!chooseOpenName(c.app.platform(), c.session.lastFolder, "Open Fighter " + sideLetter(side),
+                      kFighterFilter, name))
+    return;
   loadFighterFile(c, side, name);
 }
 
