@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "app/common/save_name.h"
 #include "app/common/session.h"
 #include "app/main/main_commands.h"
 #include "app/main/main_window.h"
@@ -44,16 +45,15 @@ void writeDefault(MainContext& c, const std::string& path) {
 }  // namespace
 
 void showBuiltInBackground(MainContext& c) {
-  // Decoded once; every window that shows it shares the pixels.
-  static const std::shared_ptr<const ui::Picture> builtIn = [&c] {
+  // Decoded once by this program's platform; every showing shares the pixels.
+  if (!c.session.builtInBackground) {
     auto picture = std::make_shared<ui::Picture>();
     std::string error;
-    if (!c.app.platform().decodePicture(kDefaultBackground, kDefaultBackgroundSize, ".jpg",
-                                        *picture, error))
-      return std::shared_ptr<ui::Picture>();
-    return picture;
-  }();
-  c.window.background.setPicture(builtIn);
+    if (c.app.platform().decodePicture(kDefaultBackground, kDefaultBackgroundSize, ".jpg",
+                                       *picture, error))
+      c.session.builtInBackground = std::move(picture);
+  }
+  c.window.background.setPicture(c.session.builtInBackground);
   c.session.customBackground = false;
   showCaptionsAsChosen(c);
 }
@@ -72,14 +72,13 @@ void loadDefaultBackground(MainContext& c) {
 }
 
 void chooseBackground(MainContext& c) {
-  const auto options = ui::FileDialogOptions::forOpen(
-      "Open Background", "Jpeg (*.jpg)|*.jpg|Bitmap (*.bmp)|*.bmp|All Files (*.*)|*.*",
-      c.session.lastFolder);
   std::string name;
-  if (!c.app.platform().pictureDialog(options, name)) return;
+  if (!chooseOpenName(c.app.platform(), c.session.lastFolder, "Open Background",
+                      "Jpeg (*.jpg)|*.jpg|Bitmap (*.bmp)|*.bmp|All Files (*.*)|*.*", name,
+                      OpenDialogKind::Picture))
+    return;
   // Named before it is loaded: a picture that fails to load can still be made the default.
   c.session.backgroundPath = name;
-  c.session.lastFolder = folderOf(name);
   showPictureFile(c, name);
 }
 

@@ -242,6 +242,28 @@ TEST_F(BackgroundTest, DroppedPictureFollowsTheCaptionsRuleAndAFailedDropNamesNo
   EXPECT_FALSE(m->captionsShown());  // the choice stands over a dropped picture too
 }
 
+// Each program decodes the built-in picture with its own platform: one whose decoder fails
+// shows none, and that leaves the next program's picture alone (and the other way round).
+TEST_F(BackgroundTest, EachProgramDecodesTheBuiltInPictureItself) {
+  class NoDecoder : public ui::HeadlessPlatform {
+    bool decodePicture(const unsigned char*, std::size_t, std::string_view, ui::Picture&,
+                       std::string& error) override {
+      error = "no decoder";
+      return false;
+    }
+  };
+  NoDecoder failing;
+  failing.folder = dir.path();
+  Program without(failing, {});
+  without.start();
+  EXPECT_EQ(without.mainWindow().background.picture(), nullptr);
+  start({});
+  EXPECT_EQ(shown(), kBuiltIn);
+  Program again(failing, {});
+  again.start();
+  EXPECT_EQ(again.mainWindow().background.picture(), nullptr);
+}
+
 TEST_F(BackgroundTest, UnreadableCaptionsChoiceCountsAsNoneAndAFailedWriteIsReported) {
   writeBytes(path("captions.dat"), "yes\r\n");
   start({});
