@@ -121,10 +121,6 @@ void Program::start() {
     mainWindow_->showRecentFiles(captions);
   };
   session.recentFiles.load(session.startFolder);
-  boutPlanOpener = [this](const std::string& path) {
-    MainContext bc = links_->context();
-    openBoutPlan(bc, path);
-  };
   session.backgroundPath.clear();
   showBuiltInBackground(c);
   loadDefaultBackground(c);
@@ -263,10 +259,8 @@ void Program::openRecentFile(std::size_t index) {
 }
 
 void Program::openBoutPlanFile(const std::string& path) {
-  if (boutPlanOpener)
-    boutPlanOpener(path);
-  else
-    app.showMessage("Bout plans cannot be opened.");
+  MainContext c = links_->context();
+  openBoutPlan(c, path);
 }
 
 void Program::dropOnMainWindow(const std::string& path, int x) {

@@ -49,10 +49,6 @@ class Program {
   BoutLedger& ledger() { return *ledger_; }
   Recalculation& recalculation() { return *recalculation_; }
 
-  // Opens a bout plan file as Open Bout does after its dialog; Recent Files and a file dropped
-  // onto the main window call it. Set by start(); tests may put a stand-in.
-  std::function<void(const std::string& path)> boutPlanOpener;
-
  private:
   struct Links;  // the adapters between windows
 

@@ -13,11 +13,12 @@ using Kind = ui::HeadlessPlatform::AnswerKind;
 
 class RecentFilesTest : public ProgramTest {
  protected:
-  std::vector<std::string> openedPlans;
-
-  // Stands in for Open Bout, which another window provides.
-  void fakeBoutPlans() {
-    prog->boutPlanOpener = [this](const std::string& path) { openedPlans.push_back(path); };
+  // A bout plan saved by Save Bout with Fighter B's STR at `strength`; B's STR goes back to 14.
+  void saveBoutPlan(const std::string& name, const std::string& strength) {
+    type(m->sideB.strength, strength);
+    answer(Kind::Save, path(name));
+    menu(m->actions.saveBout);
+    type(m->sideB.strength, "14");
   }
   std::vector<std::string> captions() {
     std::vector<std::string> out;
@@ -40,11 +41,9 @@ TEST_F(RecentFilesTest, TheListOutlivesTheProgramAndReopensEachKindItsOwnWay) {
   menu(m->actions.saveFighterA);
   answer(Kind::Save, path("stable"));
   menu(m->actions.newArchive);
-  ASSERT_EQ(writeFileAtomic(path("plan.pugbout"), "{}"), "");
-  prog->session.recentFiles.add(RecentKind::BoutPlan, 0, path("plan.pugbout"));
+  saveBoutPlan("plan.pugbout", "21");
 
   start({});  // the calculator started again in the same folder
-  fakeBoutPlans();
   EXPECT_TRUE(m->actions.recentFiles->enabled());
   EXPECT_EQ(captions(),
             (std::vector<std::string>{"&1 plan.pugbout (Bout Plan)", "&2 stable.fta (Archive)",
@@ -57,15 +56,16 @@ TEST_F(RecentFilesTest, TheListOutlivesTheProgramAndReopensEachKindItsOwnWay) {
   EXPECT_TRUE(ar->visible());
   EXPECT_TRUE(m->actions.addFighterAToArchive->enabled());
   menu(entry(3));  // the bout plan, last now
-  EXPECT_EQ(openedPlans, std::vector<std::string>{path("plan.pugbout")});
-  // The hook records what it opens; the list's order is what the commands made it.
+  EXPECT_EQ(m->sideB.strength.text(), "21");
+  EXPECT_EQ(m->sideA.strength.text(), "20");
+  // Each reopened entry comes first again.
   EXPECT_EQ(captions(),
-            (std::vector<std::string>{"&1 stable.fta (Archive)", "&2 joe.ftr (Fighter A)",
-                                      "&3 plan.pugbout (Bout Plan)"}));
+            (std::vector<std::string>{"&1 plan.pugbout (Bout Plan)", "&2 stable.fta (Archive)",
+                                      "&3 joe.ftr (Fighter A)"}));
 }
 
 TEST_F(RecentFilesTest, AVanishedEntryIsDroppedWithAMessageAndOpensNothing) {
-  fakeBoutPlans();
+  const auto before = m->sideB.strength.text();
   prog->session.recentFiles.add(RecentKind::BoutPlan, 0, path("gone.pugbout"));
   writeFighter("here.ftr", "18");
   prog->session.recentFiles.add(RecentKind::Fighter, 2, path("here.ftr"));
@@ -73,7 +73,7 @@ TEST_F(RecentFilesTest, AVanishedEntryIsDroppedWithAMessageAndOpensNothing) {
   EXPECT_EQ(messages(), std::vector<std::string>{
                             "\"gone.pugbout\" no longer exists and has been removed from Recent "
                             "Files."});
-  EXPECT_TRUE(openedPlans.empty());
+  EXPECT_EQ(m->sideB.strength.text(), before);
   EXPECT_EQ(captions(), std::vector<std::string>{"&1 here.ftr (Fighter B)"});
   start({});
   EXPECT_EQ(captions(), std::vector<std::string>{"&1 here.ftr (Fighter B)"});
@@ -104,14 +104,15 @@ TEST_F(RecentFilesTest, DropsChooseBySideAndExtension) {
     EXPECT_EQ(m->sideB.strength.text(), c.strengthB) << c.x;
   }
 
-  // A bout plan goes to Open Bout, which reports a file it cannot read.
+  // A bout plan goes to Open Bout wherever it falls, which reports a file it cannot read.
   act([&] { m->userDropFile(path("plan.pugbout"), 10, 10); });
   const std::vector<std::string> shown = messages();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].rfind("Cannot open file \"" + path("plan.pugbout") + "\"", 0), 0u) << shown[0];
-  fakeBoutPlans();
-  act([&] { m->userDropFile(path("plan.pugbout"), 400, 10); });
-  EXPECT_EQ(openedPlans, std::vector<std::string>{path("plan.pugbout")});
+  saveBoutPlan("real.pugbout", "22");
+  act([&] { m->userDropFile(path("real.pugbout"), 400, 10); });
+  EXPECT_EQ(m->sideB.strength.text(), "22");
+  EXPECT_EQ(m->sideA.strength.text(), "14");
 }
 
 }  // namespace
