@@ -187,16 +187,11 @@ class LineRating {
   Rated rate(Target target) {
     const Fighter &P = w_.P, &Q = w_.Q;
     const TargetFactors own = advisorTargetFactors(target);
-    double kX = 1, kY = 1;
-    const double sX = Ext(stunX_) * mX_ * kX * own.head;
+    const double sX = Ext(stunX_) * mX_ * 1.0 * own.head;
     const double rX = Ext(sX) / Q.chin;
-    if (rX >= 1.5 || rY_ >= 1.5) {
-      if (rY_ > rX) {
-        kX = 0.75;
-      } else {
-        kY = 0.75;
-      }
-    }
+    // Equal ratios penalise the opponent, whichever side of the bout it is.
+    const StunPenalties k = stunPenalties(rX, rY_, StunTie::B);
+    const double kX = k.a, kY = k.b;
     const double bX = Ext(enduranceX_) * own.body * mX_ * kX;
     const double EY = Ext(run_.eOpp) * 10 * Q.conditioning - bX - fY_;
     const Ext fullY = 10 * Ext(run_.opponent.conditioning);

@@ -64,6 +64,26 @@ struct DamageMultipliers {
 };
 DamageMultipliers styleDamageMultipliers(Style a, Style b, bool eko);
 
+// The stun penalty: once either stun ratio caused reaches 1.5, the fighter that suffers the
+// larger ratio punches less (0.75). `a` and `b` are the two fighters in the caller's order (the
+// advisor puts the advised fighter first); equal ratios penalise `tie`, ratios that do not
+// compare (a NaN) penalise `b`. Inline: the advisor takes it for every candidate and target.
+enum class StunTie { A, B };
+struct StunPenalties {
+  double a = 1, b = 1;
+};
+inline StunPenalties stunPenalties(double causedByA, double causedByB, StunTie tie) {
+  StunPenalties p;
+  if (causedByA >= 1.5 || causedByB >= 1.5) {
+    if (causedByB > causedByA || (causedByB == causedByA && tie == StunTie::A)) {
+      p.a = 0.75;
+    } else {
+      p.b = 0.75;
+    }
+  }
+  return p;
+}
+
 // Landed punches: the first 3 POW are power punches, the next 3 POW rights, the rest jabs.
 // The stun penalty acts on them besides the hit fractions.
 struct LandedPunches {

@@ -186,22 +186,19 @@ RoundResult computeRound(const RoundInput& in) {
   if (in.cheatA) mA = Ext(mA) * 1.1_x;
   if (in.cheatB) mB = Ext(mB) * 1.1_x;
 
-  // Stun, with the penalty on the fighter who is stunned more.
+  // Stun, with the penalty on the fighter who is stunned more; a tie penalises B.
   const auto S = eko ? &enduranceDamage : &stunDamage;
-  double pA = 1, pB = 1;
-  double stunA = Ext(S(effA, effB, effTA, effTB, eA, eB)) * mA * pA * headA;
-  double stunB = Ext(S(effB, effA, effTB, effTA, eB, eA)) * mB * pB * headB;
-  const double ratioA = Ext(stunA) / effB.chin;
-  const double ratioB = Ext(stunB) / effA.chin;
-  if (ratioA >= 1.5 || ratioB >= 1.5) {
-    if (ratioB <= ratioA) {
-      pB = 0.75;
-      stunB = Ext(S(effB, effA, effTB, effTA, eB, eA)) * mB * pB * headB;
-    } else {
-      pA = 0.75;
-      stunA = Ext(S(effA, effB, effTA, effTB, eA, eB)) * mA * pA * headA;
-    }
-  }
+  const double dealtA = S(effA, effB, effTA, effTB, eA, eB);
+  const double dealtB = S(effB, effA, effTB, effTA, eB, eA);
+  // Stun and its ratio are rounded when stored, before the penalty compares the ratios.
+  const auto stun = [](double dealt, double m, double penalty, double head) -> double {
+    return Ext(dealt) * m * penalty * head;
+  };
+  const StunPenalties p = stunPenalties(Ext(stun(dealtA, mA, 1, headA)) / effB.chin,
+                                        Ext(stun(dealtB, mB, 1, headB)) / effA.chin, StunTie::B);
+  const double pA = p.a, pB = p.b;
+  const double stunA = stun(dealtA, mA, pA, headA);
+  const double stunB = stun(dealtB, mB, pB, headB);
   rA.stunRatioCaused = Ext(stunA) / effB.chin;
   rB.stunRatioCaused = Ext(stunB) / effA.chin;
   rA.stunDealt = stunA;

@@ -287,6 +287,35 @@ TEST(evaluateCandidate, StunnedMoreIsPenalisedAndEqualRatiosPenaliseTheOpponent)
   EXPECT_EQ(e.kY, 0.75);
 }
 
+TEST(evaluateCandidate, EqualRatiosAdvisingFighterBPenaliseFighterA) {
+  // The fighters differ only where no stun ratio reads (rating, cut, build), so the same line
+  // on both sides gives both the same ratio, above 1.5.
+  Fighter a = strongFighter();
+  a.knockoutPower = 6;
+  Fighter b = a;
+  b.rating = 0, b.cut = 3, b.build = -2;
+  const Tactics heavy = line(8, 10, 2, Style::Straight, Target::Head);
+  // The round penalises Fighter B on a tie.
+  RoundInput in;
+  in.fighterA = a, in.fighterB = b;
+  in.tacticsA = in.tacticsB = heavy;
+  const RoundResult round = computeRound(in);
+  EXPECT_EQ(round.A.thrown, 72);
+  EXPECT_EQ(round.B.thrown, 54);
+  // Advising Fighter B, the opponent is Fighter A, and it takes the penalty.
+  const Evaluation e = evaluateCandidate(b, a, heavy, heavy, 1.0, 1.0);
+  EXPECT_EQ(e.kX, 1.0);
+  EXPECT_EQ(e.kY, 0.75);
+  const RefEval r = refEvaluate(b, a, heavy, heavy, 1.0, 1.0);
+  EXPECT_TRUE(same(e.efficiency, r.efficiency));
+  EXPECT_EQ(e.kX, r.kX);
+  EXPECT_EQ(e.kY, r.kY);
+  EXPECT_EQ(e.scoreX, r.scoreX);
+  EXPECT_EQ(e.scoreY, r.scoreY);
+  // The candidate equal to the current line meets the tie inside the search.
+  expectSameAdvice(searchTactics(b, a, heavy, 1.0, 1.0), refSearch(b, a, heavy, 1.0, 1.0));
+}
+
 TEST(Search, HitChanceWithoutANumberFailsLikeTheReference) {
   // A rating term below zero puts a negative number under the hit chance's square root; the
   // punches that count it cannot be rounded, however few of them decide anything.
