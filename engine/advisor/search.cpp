@@ -187,7 +187,7 @@ class LineRating {
   Rated rate(Target target) {
     const Fighter &P = w_.P, &Q = w_.Q;
     const TargetFactors own = advisorTargetFactors(target);
-    const double sX = Ext(stunX_) * mX_ * 1.0 * own.head;
+    const double sX = Ext(stunX_) * mX_ * own.head;
     const double rX = Ext(sX) / Q.chin;
     // Equal ratios penalise the opponent, whichever side of the bout it is.
     const StunPenalties k = stunPenalties(rX, rY_, StunTie::B);
