@@ -1,6 +1,6 @@
 #pragma once
-// The driver's script commands, described once: `pugcalc --help` prints them, and the README's
-// command table and the manual page are checked against them.
+// The driver's script commands, described once: `pugcalc --help` prints them, and the command
+// table of docs/driver.md and the manual page are checked against them.
 #include <span>
 #include <string>
 
@@ -15,5 +15,5 @@ std::span<const DriverCommand> driverCommands();
 // wrapped to `width` columns.
 std::string driverCommandsHelp(std::size_t width = 79);
 
-// The commands as the README's table rows: "| `SYNTAX` | DESCRIPTION |", one a line.
+// The commands as the table rows of docs/driver.md: "| `SYNTAX` | DESCRIPTION |", one a line.
 std::string driverCommandsTable();

@@ -1,5 +1,6 @@
-// The driver's commands are described once (cli/commands.cpp): the README's table must be that
-// list, the manual page must name every command, and the driver must know every one.
+// The driver's commands are described once (cli/commands.cpp): the table of the driver's page
+// (docs/driver.md) must be that list, the manual page must name every command, and the driver
+// must know every one.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -15,6 +16,7 @@ namespace {
 
 std::string readSource(const std::string& relative) {
   std::ifstream in(std::string(PUG_SOURCE_DIR) + "/" + relative, std::ios::binary);
+  if (!in) ADD_FAILURE() << "cannot read " << relative;
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
@@ -25,15 +27,15 @@ std::string firstWord(const char* syntax) {
   return s.substr(0, s.find(' '));
 }
 
-TEST(DriverCommandsDoc, ReadmeTableIsTheCommandList) {
-  const std::string readme = readSource("README.md");
+TEST(DriverCommandsDoc, DriverPageTableIsTheCommandList) {
+  const std::string page = readSource("docs/driver.md");
   const std::string head = "| command | meaning |\n|---|---|\n";
-  const auto start = readme.find(head);
+  const auto start = page.find(head);
   ASSERT_NE(start, std::string::npos);
   const auto body = start + head.size();
-  const auto end = readme.find("\n\n", body);
+  const auto end = page.find("\n\n", body);
   ASSERT_NE(end, std::string::npos);
-  EXPECT_EQ(readme.substr(body, end + 1 - body), driverCommandsTable());
+  EXPECT_EQ(page.substr(body, end + 1 - body), driverCommandsTable());
 }
 
 TEST(DriverCommandsDoc, ManualPageNamesEveryCommand) {
