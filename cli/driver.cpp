@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "base/numbers.h"
+#include "ui/user_input.h"
 
 using nlohmann::ordered_json;
 
@@ -29,6 +30,83 @@ void menuJson(const std::vector<std::unique_ptr<ui::MenuItem>>& items, ordered_j
 // is printed as U+FFFD rather than failing the dump.
 std::string jsonLine(const ordered_json& j) {
   return j.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+}
+
+// A control's entry in a dump: the keys that apply to its kind.
+ordered_json controlJson(const ui::Control& c) {
+  ordered_json o;
+  o["kind"] = ui::kindName(c.kind());
+  switch (c.kind()) {
+    case ui::Kind::Edit: {
+      auto* e = static_cast<const ui::Edit*>(&c);
+      o["text"] = e->text();
+      o["readonly"] = e->readOnly;
+      break;
+    }
+    case ui::Kind::ComboBox: {
+      auto* cb = static_cast<const ui::ComboBox*>(&c);
+      o["text"] = cb->text();
+      o["index"] = cb->itemIndex();
+      break;
+    }
+    case ui::Kind::CheckBox: {
+      auto* cb = static_cast<const ui::CheckBox*>(&c);
+      o["text"] = cb->caption();
+      o["checked"] = cb->checked();
+      break;
+    }
+    case ui::Kind::RadioButton: {
+      auto* r = static_cast<const ui::RadioButton*>(&c);
+      o["text"] = r->caption();
+      o["checked"] = r->checked();
+      break;
+    }
+    case ui::Kind::Button:
+      o["text"] = static_cast<const ui::Button*>(&c)->caption();
+      break;
+    case ui::Kind::Label:
+      o["text"] = static_cast<const ui::Label*>(&c)->caption();
+      break;
+    case ui::Kind::ListBox: {
+      auto* l = static_cast<const ui::ListBox*>(&c);
+      o["text"] = l->text();
+      o["index"] = l->itemIndex();
+      o["lines"] = l->items();
+      break;
+    }
+    case ui::Kind::Memo:
+      o["lines"] = static_cast<const ui::Memo*>(&c)->lines();
+      break;
+    case ui::Kind::Image: {
+      const auto& p = static_cast<const ui::Image*>(&c)->picture();
+      o["picture"] = p && !p->empty() ? ordered_json{{"width", p->width}, {"height", p->height}}
+                                      : ordered_json(nullptr);
+      break;
+    }
+    case ui::Kind::Bevel:
+      break;
+    case ui::Kind::Table: {
+      auto* t = static_cast<const ui::Table*>(&c);
+      o["columns"] = t->columns();
+      o["rows"] = t->rows();
+      break;
+    }
+    case ui::Kind::Chart: {
+      ordered_json series = ordered_json::array();
+      for (const ui::ChartSeries& s : static_cast<const ui::Chart*>(&c)->series())
+        series.push_back({{"name", s.name}, {"values", s.values}});
+      o["series"] = std::move(series);
+      break;
+    }
+  }
+  if (c.kind() != ui::Kind::Image && c.kind() != ui::Kind::Bevel && c.kind() != ui::Kind::Chart) {
+    o["hint"] = c.hint();
+    o["color"] = colorText(c.fontColor());
+  }
+  o["enabled"] = c.enabled();
+  o["visible"] = c.visible();
+  if (!c.unusable().empty()) o["unusable"] = c.unusable();
+  return o;
 }
 
 }  // namespace
@@ -88,82 +166,7 @@ ordered_json ScriptDriver::dumpForm(const ui::Form& f) const {
   // Present only while it holds, so that dumps of usable inputs stay as they were.
   if (f.stale()) j["stale"] = true;
   ordered_json controls = ordered_json::object();
-  for (const ui::Control* c : f.controls()) {
-    ordered_json o;
-    o["kind"] = ui::kindName(c->kind());
-    switch (c->kind()) {
-      case ui::Kind::Edit: {
-        auto* e = static_cast<const ui::Edit*>(c);
-        o["text"] = e->text();
-        o["readonly"] = e->readOnly;
-        break;
-      }
-      case ui::Kind::ComboBox: {
-        auto* cb = static_cast<const ui::ComboBox*>(c);
-        o["text"] = cb->text();
-        o["index"] = cb->itemIndex();
-        break;
-      }
-      case ui::Kind::CheckBox: {
-        auto* cb = static_cast<const ui::CheckBox*>(c);
-        o["text"] = cb->caption();
-        o["checked"] = cb->checked();
-        break;
-      }
-      case ui::Kind::RadioButton: {
-        auto* r = static_cast<const ui::RadioButton*>(c);
-        o["text"] = r->caption();
-        o["checked"] = r->checked();
-        break;
-      }
-      case ui::Kind::Button:
-        o["text"] = static_cast<const ui::Button*>(c)->caption();
-        break;
-      case ui::Kind::Label:
-        o["text"] = static_cast<const ui::Label*>(c)->caption();
-        break;
-      case ui::Kind::ListBox: {
-        auto* l = static_cast<const ui::ListBox*>(c);
-        o["text"] = l->text();
-        o["index"] = l->itemIndex();
-        o["lines"] = l->items();
-        break;
-      }
-      case ui::Kind::Memo:
-        o["lines"] = static_cast<const ui::Memo*>(c)->lines();
-        break;
-      case ui::Kind::Image: {
-        const auto& p = static_cast<const ui::Image*>(c)->picture();
-        o["picture"] = p && !p->empty() ? ordered_json{{"width", p->width}, {"height", p->height}}
-                                        : ordered_json(nullptr);
-        break;
-      }
-      case ui::Kind::Bevel:
-        break;
-      case ui::Kind::Table: {
-        auto* t = static_cast<const ui::Table*>(c);
-        o["columns"] = t->columns();
-        o["rows"] = t->rows();
-        break;
-      }
-      case ui::Kind::Chart: {
-        ordered_json series = ordered_json::array();
-        for (const ui::ChartSeries& s : static_cast<const ui::Chart*>(c)->series())
-          series.push_back({{"name", s.name}, {"values", s.values}});
-        o["series"] = std::move(series);
-        break;
-      }
-    }
-    if (c->kind() != ui::Kind::Image && c->kind() != ui::Kind::Bevel &&
-        c->kind() != ui::Kind::Chart) {
-      o["hint"] = c->hint();
-      o["color"] = colorText(c->fontColor());
-    }
-    o["enabled"] = c->enabled();
-    o["visible"] = c->visible();
-    if (!c->unusable().empty()) o["unusable"] = c->unusable();
-    controls[c->name()] = std::move(o);
-  }
+  for (const ui::Control* c : f.controls()) controls[c->name()] = controlJson(*c);
   j["controls"] = std::move(controls);
   ordered_json menu = ordered_json::object();
   menuJson(f.menu(), menu);
@@ -171,118 +174,120 @@ ordered_json ScriptDriver::dumpForm(const ui::Form& f) const {
   return j;
 }
 
+namespace {
+
+using Refusal = ui::Refusal;
+constexpr ui::InputSource kScript = ui::InputSource::Script;
+
+// A script's action that the rules refuse is a script error: nothing a user could do.
+void refuse(Refusal r, const std::string& message) {
+  if (r != Refusal::None) throw ScriptDriver::ScriptError{message};
+}
+
+}  // namespace
+
+// The commands; `args` is how many arguments each takes, -1 where it checks them itself.
+const ScriptDriver::Command ScriptDriver::kCommands[] = {
+    {"type", 2, &ScriptDriver::type},         {"choose", 2, &ScriptDriver::choose},
+    {"click", 1, &ScriptDriver::click},       {"menu", 1, &ScriptDriver::menu},
+    {"drop", 4, &ScriptDriver::drop},         {"close", 1, &ScriptDriver::close},
+    {"answer", -1, &ScriptDriver::answer},    {"dump", 1, &ScriptDriver::dump},
+    {"messages", 0, &ScriptDriver::messages}, {"clipboard", 0, &ScriptDriver::clipboard},
+};
+
 bool ScriptDriver::runLine(const std::string& raw) {
   std::string line = raw;
   while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
   const auto first = line.find_first_not_of(" \t");
   if (first == std::string::npos || line[first] == '#') return true;
-  const std::vector<std::string> t = tokenize(line);
+  const Tokens t = tokenize(line);
   const std::string& cmd = t[0];
-  auto need = [&](std::size_t n) {
-    if (t.size() != n + 1)
-      throw ScriptError{"'" + cmd + "' takes " + std::to_string(n) + " argument(s)"};
-  };
-  ui::Application& app = program_.app;
-
-  if (cmd == "type") {
-    need(2);
-    ui::Control& c = control(t[1]);
-    if (c.kind() != ui::Kind::Edit) throw ScriptError{t[1] + " is not an edit"};
-    auto& e = static_cast<ui::Edit&>(c);
-    if (e.readOnly || !e.enabled() || !e.visible())
-      throw ScriptError{t[1] + " cannot be typed into"};
-    app.guard([&] { e.userType(t[2]); });
-  } else if (cmd == "choose") {
-    need(2);
-    ui::Control& c = control(t[1]);
-    int32_t index = 0;
-    if (!tryParseInt(t[2], index)) throw ScriptError{"bad index '" + t[2] + "'"};
-    if (!c.enabled() || !c.visible()) throw ScriptError{t[1] + " cannot be chosen in"};
-    if (c.kind() == ui::Kind::ComboBox) {
-      auto& cb = static_cast<ui::ComboBox&>(c);
-      if (index < 0 || index >= static_cast<int>(cb.items().size()))
-        throw ScriptError{"no item " + t[2] + " in " + t[1]};
-      app.guard([&] { cb.userChoose(index); });
-    } else if (c.kind() == ui::Kind::ListBox) {
-      auto& lb = static_cast<ui::ListBox&>(c);
-      if (index < 0 || index >= static_cast<int>(lb.items().size()))
-        throw ScriptError{"no item " + t[2] + " in " + t[1]};
-      app.guard([&] { lb.userChoose(index); });
-    } else {
-      throw ScriptError{t[1] + " is not a list"};
-    }
-  } else if (cmd == "click") {
-    need(1);
-    ui::Control& c = control(t[1]);
-    if (!c.enabled() || !c.visible()) throw ScriptError{t[1] + " cannot be clicked"};
-    switch (c.kind()) {
-      case ui::Kind::Button:
-        app.guard([&] { static_cast<ui::Button&>(c).userClick(); });
-        break;
-      case ui::Kind::CheckBox:
-        app.guard([&] { static_cast<ui::CheckBox&>(c).userClick(); });
-        break;
-      case ui::Kind::RadioButton:
-        app.guard([&] { static_cast<ui::RadioButton&>(c).userClick(); });
-        break;
-      default:
-        throw ScriptError{t[1] + " cannot be clicked"};
-    }
-  } else if (cmd == "menu") {
-    need(1);
-    ui::MenuItem* m = program_.app.mainForm()->findMenuItem(t[1]);
-    if (!m || m->isSeparator()) throw ScriptError{"unknown menu item '" + t[1] + "'"};
-    if (!m->enabled()) throw ScriptError{"menu item " + t[1] + " is disabled"};
-    if (!m->onClick && m->isMenu()) throw ScriptError{t[1] + " is a menu, not a command"};
-    app.guard([&] { m->userClick(); });
-  } else if (cmd == "drop") {
-    need(4);
-    ui::Form& f = form(t[1]);
-    int32_t x = 0, y = 0;
-    if (!tryParseInt(t[3], x) || !tryParseInt(t[4], y))
-      throw ScriptError{"bad position '" + t[3] + " " + t[4] + "'"};
-    if (!f.visible() || !f.acceptsDrops()) throw ScriptError{t[1] + " takes no dropped files"};
-    if (x < 0 || y < 0 || x >= f.clientWidth || y >= f.clientHeight)
-      throw ScriptError{"position " + t[3] + " " + t[4] + " is outside " + t[1]};
-    app.guard([&] { f.userDropFile(t[2], x, y); });
-  } else if (cmd == "close") {
-    need(1);
-    ui::Form& f = form(t[1]);
-    app.guard([&] { f.userClose(); });
-  } else if (cmd == "answer") {
-    if (t.size() < 2) throw ScriptError{"'answer' needs a kind"};
-    using K = ui::HeadlessPlatform::AnswerKind;
-    const std::string& kind = t[1];
-    if (kind == "cancel" || kind == "yes" || kind == "no") {
-      if (t.size() != 2) throw ScriptError{"'answer " + kind + "' takes no value"};
-      platform_.queue(kind == "yes" ? K::Yes : kind == "no" ? K::No : K::Cancel);
-    } else {
-      if (t.size() != 3) throw ScriptError{"'answer " + kind + "' takes one value"};
-      if (kind == "open")
-        platform_.queue(K::Open, t[2]);
-      else if (kind == "save")
-        platform_.queue(K::Save, t[2]);
-      else if (kind == "picture")
-        platform_.queue(K::Picture, t[2]);
-      else if (kind == "input")
-        platform_.queue(K::Input, t[2]);
-      else
-        throw ScriptError{"unknown answer kind '" + kind + "'"};
-    }
-  } else if (cmd == "dump") {
-    need(1);
-    out_ << jsonLine(dumpForm(form(t[1]))) << '\n';
-  } else if (cmd == "messages") {
-    need(0);
-    ordered_json list = ordered_json::array();
-    for (const auto& m : platform_.takeMessages())
-      list.push_back(ordered_json{{"caption", m.caption}, {"text", m.text}});
-    out_ << jsonLine(ordered_json{{"messages", list}}) << '\n';
-  } else if (cmd == "clipboard") {
-    need(0);
-    out_ << jsonLine(ordered_json{{"clipboard", platform_.clipboard}}) << '\n';
-  } else {
-    throw ScriptError{"unknown command '" + cmd + "'"};
+  const Command* command = nullptr;
+  for (const Command& c : kCommands)
+    if (cmd == c.name) command = &c;
+  if (!command) throw ScriptError{"unknown command '" + cmd + "'"};
+  if (command->args >= 0 && t.size() != static_cast<std::size_t>(command->args) + 1)
+    throw ScriptError{"'" + cmd + "' takes " + std::to_string(command->args) + " argument(s)"};
+  try {
+    (this->*command->run)(t);
+  } catch (const ui::ScriptFault& e) {
+    throw ScriptError{e.what()};
   }
-  return !app.terminated();
+  return !program_.app.terminated();
+}
+
+void ScriptDriver::type(const Tokens& t) {
+  const Refusal r = ui::typeText(control(t[1]), t[2], kScript);
+  refuse(r, t[1] + (r == Refusal::WrongKind ? " is not an edit" : " cannot be typed into"));
+}
+
+void ScriptDriver::choose(const Tokens& t) {
+  ui::Control& c = control(t[1]);
+  int32_t index = 0;
+  if (!tryParseInt(t[2], index)) throw ScriptError{"bad index '" + t[2] + "'"};
+  const Refusal r = ui::chooseItem(c, index, kScript);
+  refuse(r, r == Refusal::WrongKind    ? t[1] + " is not a list"
+            : r == Refusal::NoSuchItem ? "no item " + t[2] + " in " + t[1]
+                                       : t[1] + " cannot be chosen in");
+}
+
+void ScriptDriver::click(const Tokens& t) {
+  refuse(ui::clickControl(control(t[1]), kScript), t[1] + " cannot be clicked");
+}
+
+void ScriptDriver::menu(const Tokens& t) {
+  ui::MenuItem* m = program_.app.mainForm()->findMenuItem(t[1]);
+  const Refusal r = m ? ui::chooseMenuItem(*m, kScript) : Refusal::Separator;
+  refuse(r, r == Refusal::Disabled  ? "menu item " + t[1] + " is disabled"
+            : r == Refusal::Submenu ? t[1] + " is a menu, not a command"
+                                    : "unknown menu item '" + t[1] + "'");
+}
+
+void ScriptDriver::drop(const Tokens& t) {
+  ui::Form& f = form(t[1]);
+  int32_t x = 0, y = 0;
+  if (!tryParseInt(t[3], x) || !tryParseInt(t[4], y))
+    throw ScriptError{"bad position '" + t[3] + " " + t[4] + "'"};
+  const Refusal r = ui::dropFile(f, t[2], x, y, kScript);
+  refuse(r, r == Refusal::Outside ? "position " + t[3] + " " + t[4] + " is outside " + t[1]
+                                  : t[1] + " takes no dropped files");
+}
+
+void ScriptDriver::close(const Tokens& t) {
+  refuse(ui::closeForm(form(t[1]), kScript), t[1] + " has no close button");
+}
+
+void ScriptDriver::answer(const Tokens& t) {
+  if (t.size() < 2) throw ScriptError{"'answer' needs a kind"};
+  using K = ui::HeadlessPlatform::AnswerKind;
+  const std::string& kind = t[1];
+  if (kind == "cancel" || kind == "yes" || kind == "no") {
+    if (t.size() != 2) throw ScriptError{"'answer " + kind + "' takes no value"};
+    platform_.queue(kind == "yes" ? K::Yes : kind == "no" ? K::No : K::Cancel);
+    return;
+  }
+  if (t.size() != 3) throw ScriptError{"'answer " + kind + "' takes one value"};
+  if (kind == "open")
+    platform_.queue(K::Open, t[2]);
+  else if (kind == "save")
+    platform_.queue(K::Save, t[2]);
+  else if (kind == "picture")
+    platform_.queue(K::Picture, t[2]);
+  else if (kind == "input")
+    platform_.queue(K::Input, t[2]);
+  else
+    throw ScriptError{"unknown answer kind '" + kind + "'"};
+}
+
+void ScriptDriver::dump(const Tokens& t) { out_ << jsonLine(dumpForm(form(t[1]))) << '\n'; }
+
+void ScriptDriver::messages(const Tokens&) {
+  ordered_json list = ordered_json::array();
+  for (const auto& m : platform_.takeMessages())
+    list.push_back(ordered_json{{"caption", m.caption}, {"text", m.text}});
+  out_ << jsonLine(ordered_json{{"messages", list}}) << '\n';
+}
+
+void ScriptDriver::clipboard(const Tokens&) {
+  out_ << jsonLine(ordered_json{{"clipboard", platform_.clipboard}}) << '\n';
 }

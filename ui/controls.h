@@ -60,7 +60,8 @@ struct FieldHelp {
 
 // A control of a form. Design-time properties are plain fields set while the form is built;
 // run-time changes go through setters, which tell the form's view. Setters never raise
-// events except Edit::setText, which behaves as a user edit does.
+// events except Edit::setText, which behaves as a user edit does. The user* members raise a
+// user's event without checking whether the user could act; views go through user_input.h.
 class Control {
  public:
   Control(Form* owner, Kind kind, std::string name, Rect geometry);
@@ -303,6 +304,7 @@ class MenuItem {
   MenuItem(Form* owner, MenuItem* parent, std::string name, std::string caption,
            std::string shortcut = "");
   const std::string& name() const { return name_; }
+  Form& form() const { return *owner_; }
   const std::string& caption() const { return caption_; }
   const std::string& shortcut() const { return shortcut_; }  // e.g. "Ctrl+R"
   bool isSeparator() const { return caption_ == "-"; }

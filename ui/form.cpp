@@ -1,5 +1,6 @@
 #include "ui/form.h"
 
+#include <exception>
 #include <utility>
 
 #include "base/errors.h"
@@ -124,7 +125,7 @@ Form* Application::findForm(const std::string& name) const {
   return nullptr;
 }
 
-void Application::guard(const std::function<void()>& action) {
+void Application::guard(const std::function<void()>& action, InputSource source) {
   // A nested entry (a user action started from inside another) lets the outer guard report.
   if (guardDepth_ > 0) {
     action();
@@ -135,13 +136,23 @@ void Application::guard(const std::function<void()>& action) {
     explicit Depth(int& d) : d(d) { ++d; }
     ~Depth() { --d; }
   } depth(guardDepth_);
+  std::string fault;
   try {
     action();
+    return;
   } catch (const ConvertError& e) {
     showMessage(e.what());
+    return;
   } catch (const FloatError& e) {
     showMessage(e.what());
+    return;
+  } catch (const std::exception& e) {
+    fault = e.what();
+  } catch (...) {
+    fault = "Unknown error";
   }
+  if (source == InputSource::Script) throw ScriptFault(fault);
+  showMessage(fault);
 }
 
 }  // namespace ui

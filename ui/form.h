@@ -7,6 +7,7 @@
 #include "ui/controls.h"
 #include "ui/field_caption.h"
 #include "ui/platform.h"
+#include "ui/user_input.h"
 
 namespace ui {
 
@@ -135,9 +136,12 @@ class Application {
   Form* activeForm() const { return activeForm_; }
   void setActiveForm(Form* f) { activeForm_ = f; }
 
-  // Runs a user action. A ConvertError or FloatError thrown anywhere inside, however deeply
-  // nested in change handlers, abandons the whole action and is shown once in the message box.
-  void guard(const std::function<void()>& action);
+  // Runs a user action: the one error policy. A ConvertError or FloatError thrown anywhere
+  // inside, however deeply nested in change handlers, abandons the whole action and is shown
+  // once in the message box. Any other exception is a fault of the program: what the source
+  // does with it is stated beside InputSource ("Unknown error" when it carries no text). A
+  // guard entered inside another runs its action plainly and lets the outer one report.
+  void guard(const std::function<void()>& action, InputSource source = InputSource::Window);
   // Shows a message in the message box with the application title.
   void showMessage(const std::string& text) { platform_.showMessage(title, text); }
 

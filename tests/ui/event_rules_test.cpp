@@ -134,12 +134,11 @@ TEST_F(EventRules, ErrorInNestedHandlerAbandonsTheActionAndIsShownOnce) {
   EXPECT_EQ(messages[0].text, "'1.' is not a valid integer value");
 }
 
-TEST_F(EventRules, FloatErrorIsReportedAndOtherExceptionsAreNotSwallowed) {
+TEST_F(EventRules, FloatErrorIsReported) {
   app.guard([] { throw FloatError::divisionByZero(); });
   const auto messages = platform.takeMessages();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].text, "Floating point division by zero");
-  EXPECT_THROW(app.guard([] { throw std::logic_error("bug"); }), std::logic_error);
 }
 
 TEST_F(EventRules, MenuItemsRunOnlyWhenEnabled) {

@@ -25,6 +25,7 @@
 #include "ui/qt/qt_text.h"
 #include "ui/qt/qt_view.h"
 #include "ui/qt/qt_window.h"
+#include "ui/user_input.h"
 
 namespace ui {
 
@@ -115,6 +116,57 @@ QString memoText(const Memo& m) {
   QStringList lines;
   for (const std::string& l : m.lines()) lines << toQt(l);
   return lines.join('\n');
+}
+
+void syncEdit(const Edit& e, QLineEdit* le) {
+  const QString text = toQt(e.text());
+  if (le->text() != text) le->setText(text);
+  le->setReadOnly(e.readOnly);
+  setTextColor(le, QPalette::Text, e.fontColor());
+}
+
+void syncLabel(const Label& l, QLabel* lb) {
+  lb->setText(labelText(l.caption()));
+  setTextColor(lb, QPalette::WindowText, l.fontColor());
+  if (l.autoSize) lb->resize(lb->sizeHint());
+}
+
+void syncListBox(const ListBox& l, QListWidget* lw) {
+  QStringList items;
+  for (const std::string& s : l.items()) items << toQt(s);
+  bool same = lw->count() == items.size();
+  for (int i = 0; same && i < lw->count(); ++i) same = lw->item(i)->text() == items[i];
+  if (!same) {
+    lw->clear();
+    lw->addItems(items);
+  }
+  if (l.itemIndex() < 0) {
+    lw->setCurrentRow(-1);
+    lw->clearSelection();
+  } else {
+    lw->setCurrentRow(l.itemIndex());
+  }
+  setTextColor(lw, QPalette::Text, l.fontColor());
+}
+
+void syncMemo(const Memo& m, QPlainTextEdit* pt) {
+  const QString text = memoText(m);
+  if (pt->toPlainText() != text) {
+    const int lines = pt->document()->isEmpty() ? 0 : pt->blockCount();
+    const int scroll = pt->verticalScrollBar()->value();
+    pt->setPlainText(text);
+    if (static_cast<int>(m.lines().size()) > lines) {
+      // An added line is scrolled into view, as a log is read from its end.
+      pt->moveCursor(QTextCursor::End);
+      pt->verticalScrollBar()->setValue(pt->verticalScrollBar()->maximum());
+    } else {
+      pt->verticalScrollBar()->setValue(scroll);
+    }
+  }
+  QTextOption option = pt->document()->defaultTextOption();
+  option.setAlignment(toQtAlignment(m.alignment));
+  pt->document()->setDefaultTextOption(option);
+  setTextColor(pt, QPalette::Text, m.fontColor());
 }
 
 }  // namespace
@@ -246,6 +298,15 @@ QWidget* QtFormView::createWidget(Control& c) {
 }
 
 void QtFormView::connectInput(Control& c, QWidget* w) {
+  // After a choice or click, refused or not, the widget shows the control's state again.
+  auto chosen = [this, &c](int i) {
+    userAction([&c, i] { chooseItem(c, i, InputSource::Window); });
+    syncControl(c);
+  };
+  auto clicked = [this, &c] {
+    userAction([&c] { clickControl(c, InputSource::Window); });
+    syncControl(c);
+  };
   switch (c.kind()) {
     case Kind::Edit: {
       auto* e = static_cast<QLineEdit*>(w);
@@ -254,34 +315,23 @@ void QtFormView::connectInput(Control& c, QWidget* w) {
       break;
     }
     case Kind::ComboBox:
-      QObject::connect(static_cast<QComboBox*>(w), &QComboBox::activated, w, [this, &c](int i) {
-        userAction([&c, i] { static_cast<ComboBox&>(c).userChoose(i); });
-        syncControl(c);
-      });
+      QObject::connect(static_cast<QComboBox*>(w), &QComboBox::activated, w, chosen);
       break;
     case Kind::CheckBox:
-      QObject::connect(static_cast<QCheckBox*>(w), &QCheckBox::clicked, w, [this, &c] {
-        userAction([&c] { static_cast<CheckBox&>(c).userClick(); });
-        syncControl(c);
-      });
+      QObject::connect(static_cast<QCheckBox*>(w), &QCheckBox::clicked, w, clicked);
       break;
     case Kind::RadioButton:
-      QObject::connect(static_cast<QRadioButton*>(w), &QRadioButton::clicked, w, [this, &c] {
-        userAction([&c] { static_cast<RadioButton&>(c).userClick(); });
-        syncControl(c);
-      });
+      QObject::connect(static_cast<QRadioButton*>(w), &QRadioButton::clicked, w, clicked);
       break;
     case Kind::Button:
       QObject::connect(static_cast<QPushButton*>(w), &QPushButton::clicked, w,
-                       [this, &c] { userAction([&c] { static_cast<Button&>(c).userClick(); }); });
+                       [this, &c] { userAction([&c] { clickControl(c, InputSource::Window); }); });
       break;
     case Kind::ListBox:
       // Program-made selections are blocked, so a row change here is the user's.
       QObject::connect(static_cast<QListWidget*>(w), &QListWidget::currentRowChanged, w,
-                       [this, &c](int row) {
-                         if (row < 0) return;
-                         userAction([&c, row] { static_cast<ListBox&>(c).userChoose(row); });
-                         syncControl(c);
+                       [chosen](int row) {
+                         if (row >= 0) chosen(row);
                        });
       break;
     default:
@@ -297,7 +347,10 @@ void QtFormView::userEdited(Edit& edit, QLineEdit* w) {
     w->setText(typed.text);
     w->setCursorPosition(typed.cursor);
   }
-  if (typed.text != before) userAction([&edit, &typed] { edit.setText(fromQt(typed.text)); });
+  if (typed.text != before)
+    userAction([&edit, &typed] {
+      typeText(edit, fromQt(typed.text), InputSource::Window, Typing::InPlace);
+    });
   syncControl(edit);
 }
 
@@ -341,15 +394,9 @@ void QtFormView::syncMark(Control& c, QWidget* w) {
 
 void QtFormView::syncKind(Control& c, QWidget* w) {
   switch (c.kind()) {
-    case Kind::Edit: {
-      auto& e = static_cast<Edit&>(c);
-      auto* le = static_cast<QLineEdit*>(w);
-      const QString text = toQt(e.text());
-      if (le->text() != text) le->setText(text);
-      le->setReadOnly(e.readOnly);
-      setTextColor(le, QPalette::Text, e.fontColor());
+    case Kind::Edit:
+      syncEdit(static_cast<Edit&>(c), static_cast<QLineEdit*>(w));
       break;
-    }
     case Kind::ComboBox: {
       auto* cb = static_cast<QComboBox*>(w);
       cb->setCurrentIndex(static_cast<ComboBox&>(c).itemIndex());
@@ -357,74 +404,27 @@ void QtFormView::syncKind(Control& c, QWidget* w) {
       setTextColor(cb, QPalette::Text, c.fontColor());
       break;
     }
-    case Kind::CheckBox: {
-      auto* cb = static_cast<QCheckBox*>(w);
-      cb->setChecked(static_cast<CheckBox&>(c).checked());
-      setTextColor(cb, QPalette::WindowText, c.fontColor());
+    case Kind::CheckBox:
+      static_cast<QCheckBox*>(w)->setChecked(static_cast<CheckBox&>(c).checked());
+      setTextColor(w, QPalette::WindowText, c.fontColor());
       break;
-    }
-    case Kind::RadioButton: {
-      auto* rb = static_cast<QRadioButton*>(w);
-      rb->setChecked(static_cast<RadioButton&>(c).checked());
-      setTextColor(rb, QPalette::WindowText, c.fontColor());
+    case Kind::RadioButton:
+      static_cast<QRadioButton*>(w)->setChecked(static_cast<RadioButton&>(c).checked());
+      setTextColor(w, QPalette::WindowText, c.fontColor());
       break;
-    }
-    case Kind::Button: {
-      auto* b = static_cast<QPushButton*>(w);
-      b->setText(toQt(static_cast<Button&>(c).caption()));
-      setTextColor(b, QPalette::ButtonText, c.fontColor());
+    case Kind::Button:
+      static_cast<QPushButton*>(w)->setText(toQt(static_cast<Button&>(c).caption()));
+      setTextColor(w, QPalette::ButtonText, c.fontColor());
       break;
-    }
-    case Kind::Label: {
-      auto& l = static_cast<Label&>(c);
-      auto* lb = static_cast<QLabel*>(w);
-      lb->setText(labelText(l.caption()));
-      setTextColor(lb, QPalette::WindowText, c.fontColor());
-      if (l.autoSize) lb->resize(lb->sizeHint());
+    case Kind::Label:
+      syncLabel(static_cast<Label&>(c), static_cast<QLabel*>(w));
       break;
-    }
-    case Kind::ListBox: {
-      auto& l = static_cast<ListBox&>(c);
-      auto* lw = static_cast<QListWidget*>(w);
-      QStringList items;
-      for (const std::string& s : l.items()) items << toQt(s);
-      bool same = lw->count() == items.size();
-      for (int i = 0; same && i < lw->count(); ++i) same = lw->item(i)->text() == items[i];
-      if (!same) {
-        lw->clear();
-        lw->addItems(items);
-      }
-      if (l.itemIndex() < 0) {
-        lw->setCurrentRow(-1);
-        lw->clearSelection();
-      } else {
-        lw->setCurrentRow(l.itemIndex());
-      }
-      setTextColor(lw, QPalette::Text, c.fontColor());
+    case Kind::ListBox:
+      syncListBox(static_cast<ListBox&>(c), static_cast<QListWidget*>(w));
       break;
-    }
-    case Kind::Memo: {
-      auto& m = static_cast<Memo&>(c);
-      auto* pt = static_cast<QPlainTextEdit*>(w);
-      const QString text = memoText(m);
-      if (pt->toPlainText() != text) {
-        const int lines = pt->document()->isEmpty() ? 0 : pt->blockCount();
-        const int scroll = pt->verticalScrollBar()->value();
-        pt->setPlainText(text);
-        if (static_cast<int>(m.lines().size()) > lines) {
-          // An added line is scrolled into view, as a log is read from its end.
-          pt->moveCursor(QTextCursor::End);
-          pt->verticalScrollBar()->setValue(pt->verticalScrollBar()->maximum());
-        } else {
-          pt->verticalScrollBar()->setValue(scroll);
-        }
-      }
-      QTextOption option = pt->document()->defaultTextOption();
-      option.setAlignment(toQtAlignment(m.alignment));
-      pt->document()->setDefaultTextOption(option);
-      setTextColor(pt, QPalette::Text, c.fontColor());
+    case Kind::Memo:
+      syncMemo(static_cast<Memo&>(c), static_cast<QPlainTextEdit*>(w));
       break;
-    }
     case Kind::Image: {
       const auto& pic = static_cast<Image&>(c).picture();
       const void*& shown = shownPictures_[&c];

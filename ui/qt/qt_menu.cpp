@@ -10,6 +10,7 @@
 #include "ui/qt/qt_text.h"
 #include "ui/qt/qt_view.h"
 #include "ui/qt/qt_window.h"
+#include "ui/user_input.h"
 
 namespace ui {
 
@@ -57,7 +58,7 @@ void QtFormView::addMenuItems(QMenu* menu, MenuItem& parent) {
 
 void QtFormView::connectMenuItem(MenuItem& item, QAction* a) {
   QObject::connect(a, &QAction::triggered, a, [this, key = &item, a] {
-    userAction([key] { key->userClick(); });
+    userAction([key] { chooseMenuItem(*key, InputSource::Window); });
     // The click may have removed the item (a menu rebuilt from inside it): only an item still
     // shown through this action is synchronised.
     auto it = actions_.find(key);

@@ -14,6 +14,7 @@
 #include "ui/qt/qt_positions.h"
 #include "ui/qt/qt_text.h"
 #include "ui/qt/qt_window.h"
+#include "ui/user_input.h"
 
 namespace ui {
 
@@ -91,14 +92,14 @@ void QtFormView::buildWindow() {
   client_->setFont(mapFont(form_.font));
   layout->addWidget(client_);
 
-  w->onClose = [this] { userAction([this] { form_.userClose(); }); };
+  w->onClose = [this] { userAction([this] { closeForm(form_, InputSource::Window); }); };
   w->onActivated = [this] {
     if (!closing_) form_.app().setActiveForm(&form_);
   };
   w->onReturn = [this] { return userReturn(); };
   w->isMenuShortcut = [this](const QKeyEvent& key) { return isMenuShortcut(key); };
   w->onMoved = [this] { rememberPosition(); };
-  w->acceptsFiles = [this] { return !closing_ && form_.visible() && form_.acceptsDrops(); };
+  w->acceptsFiles = [this] { return !closing_ && takesDrops(form_); };
   w->onDropFile = [this](const QString& path, QPoint at) {
     const QPoint p = client_->mapFrom(window_.get(), at);
     // A drop on the menu bar or the border counts at the nearest point of the client area.
@@ -108,8 +109,7 @@ void QtFormView::buildWindow() {
 }
 
 void QtFormView::userDropFile(const std::string& path, int x, int y) {
-  if (!form_.acceptsDrops()) return;
-  userAction([this, &path, x, y] { form_.userDropFile(path, x, y); });
+  userAction([this, &path, x, y] { dropFile(form_, path, x, y, InputSource::Window); });
 }
 
 void QtFormView::rememberPosition() {
@@ -164,15 +164,13 @@ void QtFormView::userAction(const std::function<void()>& action) {
 }
 
 bool QtFormView::userReturn() {
-  // Return on a button clicks it; anywhere else it clicks the form's default button.
   QWidget* focus = window_->focusWidget();
-  Button* target = nullptr;
+  Control* focused = nullptr;
   for (Control* c : form_.controls())
-    if (c->kind() == Kind::Button && focus && widget(*c) == focus) target = static_cast<Button*>(c);
-  if (!target) target = form_.defaultButton();
-  if (!target || !target->enabled() || !target->visible()) return false;
-  userAction([target] { target->userClick(); });
-  return true;
+    if (focus && widget(*c) == focus) focused = c;
+  bool used = false;
+  userAction([&] { used = pressReturn(form_, focused, InputSource::Window) == Refusal::None; });
+  return used;
 }
 
 bool QtFormView::isMenuShortcut(const QKeyEvent& key) const {

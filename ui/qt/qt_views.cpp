@@ -7,6 +7,7 @@
 
 #include "ui/qt/qt_guard.h"
 #include "ui/qt/qt_text.h"
+#include "ui/user_input.h"
 
 namespace ui {
 
@@ -22,7 +23,8 @@ QtFormView* QtViews::find(const std::string& formName) const {
 
 namespace {
 
-// FORM.CONTROL clicks a button or check box; FORM.CONTROL=TEXT types TEXT into an edit.
+// FORM.CONTROL clicks a button or check box; FORM.CONTROL=TEXT types TEXT into an edit. False
+// for a name that is neither; a step the rules refuse is known but does nothing.
 bool useControl(Application& app, const std::string& name) {
   const auto dot = name.find('.');
   if (dot == std::string::npos) return false;
@@ -31,25 +33,12 @@ bool useControl(Application& app, const std::string& name) {
   Control* c = f ? f->findControl(name.substr(dot + 1, eq == std::string::npos ? eq : eq - dot - 1))
                  : nullptr;
   if (!c) return false;
-  if (eq != std::string::npos && c->kind() == Kind::Edit) {
-    const std::string text = name.substr(eq + 1);
-    runUserAction(app, [c, text] { static_cast<Edit*>(c)->userType(text); });
-    return true;
-  }
-  if (eq != std::string::npos) return false;
-  switch (c->kind()) {
-    case Kind::Button:
-      runUserAction(app, [c] { static_cast<Button*>(c)->userClick(); });
-      return true;
-    case Kind::CheckBox:
-      runUserAction(app, [c] { static_cast<CheckBox*>(c)->userClick(); });
-      return true;
-    case Kind::RadioButton:
-      runUserAction(app, [c] { static_cast<RadioButton*>(c)->userClick(); });
-      return true;
-    default:
-      return false;
-  }
+  Refusal r = Refusal::None;
+  if (eq == std::string::npos)
+    runUserAction(app, [&] { r = clickControl(*c, InputSource::Window); });
+  else
+    runUserAction(app, [&] { r = typeText(*c, name.substr(eq + 1), InputSource::Window); });
+  return r != Refusal::WrongKind;
 }
 
 }  // namespace
@@ -60,14 +49,14 @@ std::vector<std::string> openNamed(Application& app, const std::string& names) {
     const std::string name = fromQt(n.trimmed());
     if (useControl(app, name)) continue;
     if (Form* f = app.findForm(name)) {
-      runUserAction(app, [f] { f->show(); });
+      runUserAction(app, [f] { f->app().guard([f] { f->show(); }); });
       continue;
     }
     MenuItem* item = nullptr;
     for (Form* f : app.forms())
       if (!item) item = f->findMenuItem(name);
     if (item)
-      runUserAction(app, [item] { item->userClick(); });
+      runUserAction(app, [item] { chooseMenuItem(*item, InputSource::Window); });
     else
       unknown.push_back(name);
   }

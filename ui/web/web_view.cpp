@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "ui/user_input.h"
 #include "ui/web/web_bridge.h"
 
 namespace ui::web {
@@ -321,17 +322,19 @@ void HtmlView::flush() {
     if (c->kind() == Kind::Image) sendPicture(*c, false);
 }
 
-void HtmlView::run(const std::function<void()>& action) {
-  // No exception may leave for the page: the guard shows the program's errors, this the rest.
+void HtmlView::run(const std::function<Refusal()>& action) {
+  // No exception may leave for the page. The guard reports every error of an action; what
+  // escapes it (the message box itself failing) or comes from afterAction is only logged.
   try {
-    app_.guard(action);
+    if (action() == Refusal::None) {
+      flush();
+      if (afterAction) afterAction();
+    }
   } catch (const std::exception& e) {
-    app_.showMessage(e.what());
+    emscripten_log(EM_LOG_ERROR, "Unreported error: %s", e.what());
   } catch (...) {
-    app_.showMessage("Unknown error");
+    emscripten_log(EM_LOG_ERROR, "Unreported error");
   }
-  flush();
-  if (afterAction) afterAction();
   flush();
   if (app_.terminated()) bridge::terminated();
 }
@@ -343,53 +346,31 @@ void HtmlView::input(Input kind, int form, int control, int value, const std::st
   Control* c = control >= 0 && control < static_cast<int>(controls.size())
                    ? controls[static_cast<std::size_t>(control)]
                    : nullptr;
-  // What the page shows may be older than the control: a control the program disabled or hid
-  // takes no input, and the page is brought up to date instead.
-  const bool usable = c && c->enabled() && c->visible();
-  switch (kind) {
-    case Input::Type:
-      if (usable && c->kind() == Kind::Edit && !static_cast<Edit*>(c)->readOnly) {
-        auto* e = static_cast<Edit*>(c);
-        // The page limits typing to the edit's typed length, as the desktop's edits do.
-        if (text != e->text()) run([e, &text] { e->setText(text); });
-      }
-      break;
-    case Input::Choose:
-      if (usable && c->kind() == Kind::ComboBox)
-        run([c, value] { static_cast<ComboBox*>(c)->userChoose(value); });
-      else if (usable && c->kind() == Kind::ListBox)
-        run([c, value] { static_cast<ListBox*>(c)->userChoose(value); });
-      break;
-    case Input::Click:
-      if (!usable) break;
-      if (c->kind() == Kind::CheckBox)
-        run([c] { static_cast<CheckBox*>(c)->userClick(); });
-      else if (c->kind() == Kind::RadioButton)
-        run([c] { static_cast<RadioButton*>(c)->userClick(); });
-      else if (c->kind() == Kind::Button)
-        run([c] { static_cast<Button*>(c)->userClick(); });
-      break;
-    case Input::Menu: {
-      const auto& items = menus_[static_cast<std::size_t>(form)];
-      if (value < 0 || value >= static_cast<int>(items.size())) break;
-      MenuItem* m = items[static_cast<std::size_t>(value)];
-      // A hidden or disabled item, or one under a hidden menu, cannot be chosen.
-      bool reachable = true;
-      for (const MenuItem* p = m; p; p = p->parent())
-        reachable = reachable && p->visible() && p->enabled();
-      if (reachable) run([m] { m->userClick(); });
-      break;
+  const auto& items = menus_[static_cast<std::size_t>(form)];
+  MenuItem* item = kind == Input::Menu && value >= 0 && value < static_cast<int>(items.size())
+                       ? items[static_cast<std::size_t>(value)]
+                       : nullptr;
+  constexpr InputSource kWindow = InputSource::Window;
+  // What the page shows may be older than the program's state: the rules refuse what the
+  // program has disabled or hidden since, and the page is brought up to date instead.
+  run([&] {
+    switch (kind) {
+      case Input::Type:
+        // The page's edit has limited the typed part to the typed length, as the desktop's does.
+        return c ? typeText(*c, text, kWindow, Typing::InPlace) : Refusal::WrongKind;
+      case Input::Choose:
+        return c ? chooseItem(*c, value, kWindow) : Refusal::WrongKind;
+      case Input::Click:
+        return c ? clickControl(*c, kWindow) : Refusal::WrongKind;
+      case Input::Menu:
+        return item ? chooseMenuItem(*item, kWindow) : Refusal::WrongKind;
+      case Input::Close:
+        return closeForm(f, kWindow);
+      case Input::Return:
+        return pressReturn(f, c, kWindow);
     }
-    case Input::Close:
-      if (f.borderIcons.systemMenu) run([&f] { f.userClose(); });
-      break;
-    case Input::Return: {
-      // Return on a button clicks it; anywhere else it clicks the form's default button.
-      Button* target = c && c->kind() == Kind::Button ? static_cast<Button*>(c) : f.defaultButton();
-      if (target && target->enabled() && target->visible()) run([target] { target->userClick(); });
-      break;
-    }
-  }
+    return Refusal::WrongKind;
+  });
   // A refused input leaves the page as the program has it.
   if (c) controlChanged(*c);
   flush();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/form.h"
+#include "ui/user_input.h"
 #include "ui/web/web_json.h"
 
 namespace ui::web {
@@ -18,7 +19,7 @@ enum class Input { Type = 1, Choose = 2, Click = 3, Menu = 4, Close = 5, Return 
 // element for each control from the description sent here, and is sent what the program
 // changed after each user action, in one batch. Program-made changes never come back as
 // events: the page raises events only for what the user does, and setting an element's value
-// raises none. User input enters through `input`, inside the application's guard.
+// raises none. User input enters through `input` and the user-input functions.
 class HtmlView : public FormView {
  public:
   explicit HtmlView(Application& app);
@@ -54,7 +55,8 @@ class HtmlView : public FormView {
   void controlState(Json& j, const Control& c);
   void menuState(Json& j, const MenuItem& m);
   void sendPicture(const Control& c, bool force);
-  void run(const std::function<void()>& action);
+  // Runs an action behind the page's barrier; an accepted one is followed by afterAction.
+  void run(const std::function<Refusal()>& action);
 
   Application& app_;
   std::vector<Form*> forms_;
