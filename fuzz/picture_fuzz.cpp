@@ -4,7 +4,7 @@
 #include <QtGlobal>
 #include <cstdlib>
 
-#include "platform/picture.h"
+#include "picture/picture.h"
 
 // Qt's readers warn on stderr about damaged input; that is expected here.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -1,19 +1,11 @@
 #pragma once
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "base/picture.h"
 
 namespace ui {
-
-// A decoded picture: 8-bit RGB, rows top to bottom.
-struct Picture {
-  int width = 0;
-  int height = 0;
-  std::vector<uint8_t> rgb;
-  bool empty() const { return width <= 0 || height <= 0; }
-};
 
 // What a file dialog asks for. `filter` uses the "Text|*.ext|Text|*.ext" form.
 struct FileDialogOptions {

@@ -15,5 +15,5 @@ struct Session {
   std::optional<bool> captionsChoice;  // Show Captions as the user last chose it, if ever
   RecentFiles recentFiles;             // File > Recent Files, kept beside the settings file
   // The built-in picture once decoded by this program's platform; shared by every showing.
-  std::shared_ptr<const ui::Picture> builtInBackground;
+  std::shared_ptr<const Picture> builtInBackground;
 };

@@ -25,7 +25,7 @@ void showCaptionsAsChosen(MainContext& c) {
 // Loads a picture file into the window as a custom picture, its captions as chosen; a picture
 // that fails leaves the one shown, is reported and gives false.
 bool showPictureFile(MainContext& c, const std::string& path) {
-  auto picture = std::make_shared<ui::Picture>();
+  auto picture = std::make_shared<Picture>();
   std::string error;
   if (!c.app.platform().loadPicture(path, *picture, error)) {
     c.app.showMessage(error);
@@ -47,7 +47,7 @@ void writeDefault(MainContext& c, const std::string& path) {
 void showBuiltInBackground(MainContext& c) {
   // Decoded once by this program's platform; every showing shares the pixels.
   if (!c.session.builtInBackground) {
-    auto picture = std::make_shared<ui::Picture>();
+    auto picture = std::make_shared<Picture>();
     std::string error;
     if (c.app.platform().decodePicture(kDefaultBackground, kDefaultBackgroundSize, ".jpg",
                                        *picture, error))

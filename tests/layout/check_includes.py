@@ -2,7 +2,7 @@
 """Fails when a source file includes a header against the allowed direction.
 
 Each folder may include only the folders listed for it (and itself). Standard and
-third-party headers (<...>) are checked only for Qt, which only ui/qt, platform, gui and
+third-party headers (<...>) are checked only for Qt, which only ui/qt, picture, gui and
 the Qt view tests may use.
 """
 import os
@@ -19,11 +19,11 @@ ALLOWED = {
     "engine/scout": ["base"],
     "engine/files": ["base", "engine/bout"],
     "ui": ["base"],
-    "platform": ["base", "ui"],
-    "ui/headless": ["base", "ui", "platform"],
-    "ui/qt": ["base", "ui", "platform"],
-    # The browser's view and platform; platform/ gives only the picture limits.
-    "ui/web": ["base", "ui", "platform"],
+    "picture": ["base"],
+    "ui/headless": ["base", "ui", "picture"],
+    "ui/qt": ["base", "ui", "picture"],
+    # The browser's view and platform; picture/ gives only the picture limits.
+    "ui/web": ["base", "ui", "picture"],
     "app/common": ["base", "engine", "ui"],
     "app/main": ["base", "engine", "ui", "app/common"],
     "app/decision_capture": ["base", "engine", "ui", "app/common"],
@@ -35,24 +35,24 @@ ALLOWED = {
     "app/about": ["base", "engine", "ui", "app/common"],
     # The composition root sees every window.
     "app": ["base", "engine", "ui", "app/**"],
-    "cli": ["base", "engine", "ui", "ui/headless", "platform", "app", "cli"],
+    "cli": ["base", "engine", "ui", "ui/headless", "picture", "app", "cli"],
     "gui": ["base", "ui", "ui/qt", "app"],
     # The browser's program also keeps the settings file's picture in the browser's storage.
     "web": ["base", "engine/files", "ui", "ui/web", "app"],
     "bench": ["base", "engine", "ui", "ui/headless", "ui/qt", "app/**"],
-    "fuzz": ["base", "engine", "platform", "ui"],
+    "fuzz": ["base", "engine", "picture", "ui"],
     "tests/base": ["base"],
     "tests/engine": ["base", "engine", "tests/engine", "tests/support"],
     "tests/ui": ["base", "ui", "ui/headless", "ui/web", "tests/ui", "tests/support"],
-    "tests/platform": ["base", "ui", "platform", "tests/support"],
+    "tests/picture": ["base", "picture", "tests/support"],
     "tests/app": ["base", "engine", "ui", "ui/headless", "app/**", "cli", "tests/app",
                   "tests/support"],
-    "tests/cli": ["base", "engine", "platform", "ui", "ui/headless", "app", "cli",
+    "tests/cli": ["base", "engine", "picture", "ui", "ui/headless", "app", "cli",
                   "tests/support"],
-    "tests/ui/qt": ["base", "engine", "ui", "ui/qt", "ui/headless", "platform", "app/**",
+    "tests/ui/qt": ["base", "engine", "ui", "ui/qt", "ui/headless", "picture", "app/**",
                     "tests/ui/qt", "tests/app", "tests/support"],
 }
-QT_ALLOWED = ("ui/qt", "platform", "gui", "tests/ui/qt", "tests/platform", "tests/support", "fuzz",
+QT_ALLOWED = ("ui/qt", "picture", "gui", "tests/ui/qt", "tests/picture", "tests/support", "fuzz",
               "bench/qt_keystroke_bench.cpp")
 SOURCE = re.compile(r"\.(cpp|h)$")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')

@@ -23,7 +23,8 @@ PLANTED = [
     ("app/bout/bout_window.cpp", '#include "app/main/main_window.h"', "a window including another"),
     ("app/main/main_window.cpp", '#include "ui/qt/qt_view.h"', "a window including the Qt view"),
     ("engine/files/fighter_file.cpp", "#include <QString>", "a Qt header outside the Qt layers"),
-    ("platform/picture.cpp", '#include "app/program.h"', "the picture codec including the program"),
+    ("picture/picture.cpp", '#include "app/program.h"', "the picture codec including the program"),
+    ("picture/picture.cpp", '#include "ui/platform.h"', "the picture codec including the window layer"),
 ]
 
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/picture.h"
+#include "picture/picture.h"
 
 namespace ui {
 

@@ -9,7 +9,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "platform/picture.h"
+#include "picture/picture.h"
 #include "ui/qt/qt_text.h"
 
 namespace ui {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/picture.h"
+#include "picture/picture.h"
 
 namespace ui::web {
 

@@ -13,7 +13,7 @@
 #include <new>
 #include <set>
 
-#include "platform/picture.h"
+#include "picture/picture.h"
 #include "ui/web/picture_probe.h"
 #include "ui/web/web_bridge.h"
 #include "ui/web/web_view.h"
@@ -128,7 +128,7 @@ DecodedPicture failed(std::string error) {
   return pic;
 }
 
-bool toUiPicture(DecodedPicture&& pic, Picture& out, std::string& error) {
+bool toPicture(DecodedPicture&& pic, Picture& out, std::string& error) {
   if (!pic.ok()) {
     error = std::move(pic.error);
     return false;
@@ -175,12 +175,12 @@ DecodedPicture WebPlatform::browserDecode(const unsigned char* data, std::size_t
 }
 
 bool WebPlatform::loadPicture(const std::string& path, Picture& out, std::string& error) {
-  return toUiPicture(::loadPicture(path, browserDecode), out, error);
+  return toPicture(::loadPicture(path, browserDecode), out, error);
 }
 
 bool WebPlatform::decodePicture(const unsigned char* data, std::size_t size,
                                 std::string_view extension, Picture& out, std::string& error) {
-  return toUiPicture(browserDecode(data, size, extension, kMaxPicturePixels), out, error);
+  return toPicture(browserDecode(data, size, extension, kMaxPicturePixels), out, error);
 }
 
 void WebPlatform::restoreKept() {

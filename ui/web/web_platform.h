@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/picture.h"
+#include "picture/picture.h"
 #include "ui/platform.h"
 
 namespace ui::web {

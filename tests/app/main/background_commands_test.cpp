@@ -246,7 +246,7 @@ TEST_F(BackgroundTest, DroppedPictureFollowsTheCaptionsRuleAndAFailedDropNamesNo
 // shows none, and that leaves the next program's picture alone (and the other way round).
 TEST_F(BackgroundTest, EachProgramDecodesTheBuiltInPictureItself) {
   class NoDecoder : public ui::HeadlessPlatform {
-    bool decodePicture(const unsigned char*, std::size_t, std::string_view, ui::Picture&,
+    bool decodePicture(const unsigned char*, std::size_t, std::string_view, Picture&,
                        std::string& error) override {
       error = "no decoder";
       return false;

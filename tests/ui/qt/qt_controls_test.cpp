@@ -37,8 +37,8 @@ class Recording : public ui::Platform {
     unexpected();
     return s;
   }
-  bool loadPicture(const std::string&, ui::Picture&, std::string&) override { return unexpected(); }
-  bool decodePicture(const unsigned char*, std::size_t, std::string_view, ui::Picture&,
+  bool loadPicture(const std::string&, Picture&, std::string&) override { return unexpected(); }
+  bool decodePicture(const unsigned char*, std::size_t, std::string_view, Picture&,
                      std::string&) override {
     return unexpected();
   }
@@ -110,7 +110,7 @@ TEST_F(QtControls, WidgetsStandAtTheirGeometryWithPicturesAndLabelsBeneath) {
 }
 
 TEST_F(QtControls, APictureIsShownStretchedOverItsImage) {
-  auto pic = std::make_shared<ui::Picture>();
+  auto pic = std::make_shared<Picture>();
   pic->width = 2;
   pic->height = 1;
   pic->rgb = {255, 0, 0, 0, 0, 255};

@@ -1,4 +1,4 @@
-#include "platform/picture.h"
+#include "picture/picture.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "platform/picture.h"
+#include "picture/picture.h"
 
 // The codec of the WebAssembly build, which has neither libjpeg nor QtGui: sizes from the
 // headers, no pixels. The web platform decodes with the browser instead (see picture.h).

@@ -1,4 +1,4 @@
-#include "platform/picture.h"
+#include "picture/picture.h"
 
 // The desktop's picture codec: libjpeg for JPEG, QtGui's image reader for the other formats.
 // clang-format off

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/platform.h"
+#include "base/picture.h"
 
 // A decoded picture, free of any window library: 8-bit RGB, rows top to bottom, no padding.
 struct DecodedPicture {
@@ -66,8 +66,8 @@ std::string readPictureFile(const std::string& path, std::vector<unsigned char>&
 std::string pictureExtension(const std::string& path);
 std::string lowerCase(std::string_view s);
 
-// The platforms' picture loader: loadPicture into the window layer's picture.
-bool loadPictureFile(const std::string& path, ui::Picture& out, std::string& error);
+// The platforms' picture loader: loadPicture into the picture the windows show.
+bool loadPictureFile(const std::string& path, Picture& out, std::string& error);
 // The same for a picture's bytes, such as the built-in background.
 bool decodePictureBytes(const unsigned char* data, std::size_t size, std::string_view extension,
-                        ui::Picture& out, std::string& error);
+                        Picture& out, std::string& error);

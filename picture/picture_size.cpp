@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/picture.h"
+#include "picture/picture.h"
 
 // Picture sizes from headers alone, for the WebAssembly build (no libjpeg, no QtGui) and for
 // testing that reading against the decoders.

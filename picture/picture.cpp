@@ -1,4 +1,4 @@
-#include "platform/picture.h"
+#include "picture/picture.h"
 
 // Reading picture files and what every codec shares; the decoders are picture_codec.cpp
 // (libjpeg and QtGui) or, in the WebAssembly build, picture_size.cpp.
@@ -94,7 +94,7 @@ DecodedPicture loadPicture(const std::string& path, const PictureDecoder& decode
 
 namespace {
 
-bool toUiPicture(DecodedPicture&& pic, ui::Picture& out, std::string& error) {
+bool toPicture(DecodedPicture&& pic, Picture& out, std::string& error) {
   if (!pic.ok()) {
     error = std::move(pic.error);
     return false;
@@ -107,11 +107,11 @@ bool toUiPicture(DecodedPicture&& pic, ui::Picture& out, std::string& error) {
 
 }  // namespace
 
-bool loadPictureFile(const std::string& path, ui::Picture& out, std::string& error) {
-  return toUiPicture(loadPicture(path), out, error);
+bool loadPictureFile(const std::string& path, Picture& out, std::string& error) {
+  return toPicture(loadPicture(path), out, error);
 }
 
 bool decodePictureBytes(const unsigned char* data, std::size_t size, std::string_view extension,
-                        ui::Picture& out, std::string& error) {
-  return toUiPicture(decodePicture(data, size, extension), out, error);
+                        Picture& out, std::string& error) {
+  return toPicture(decodePicture(data, size, extension), out, error);
 }
