@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/bout/bout.h"
 #include "engine/bout/display.h"
+#include "engine/bout/round.h"
 
 class MainWindow;
 namespace ui {

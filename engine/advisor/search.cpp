@@ -12,7 +12,10 @@
 
 #include "base/bit_cast.h"
 #include "base/numbers.h"
-#include "engine/bout/bout.h"
+#include "engine/bout/derived.h"
+#include "engine/bout/profile.h"
+#include "engine/bout/round_steps.h"
+#include "engine/bout/styles.h"
 
 namespace {
 

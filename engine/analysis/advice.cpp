@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/numbers.h"
-#include "engine/bout/bout.h"
+#include "engine/bout/profile.h"
 
 namespace {
 

@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "base/numbers.h"
 #include "engine/bout/applied_round.h"
-#include "engine/bout/bout.h"
+#include "engine/bout/derived.h"
+#include "engine/bout/round.h"
+#include "engine/bout/round_steps.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
-// The round's formulas: damage, hit chances, knockdowns, stoppage time.
+#include "engine/bout/derived.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include "engine/bout/bout.h"
+#include "base/numbers.h"
 
 double enduranceDamage(const Fighter& att, const Fighter& def, const Tactics& attT,
                        const Tactics& defT, double eAtt, double eDef) {

@@ -1,6 +1,9 @@
 // Text building of the main window's results.
 #include "engine/bout/display.h"
 
+#include "base/numbers.h"
+#include "engine/bout/profile.h"
+
 ProfileTexts buildProfileTexts(const Fighter& f, bool professional) {
   ProfileTexts t;
   const int total = static_cast<int>(roundHalfEven(statTotal(f)));

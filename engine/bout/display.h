@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/bout/bout.h"
+#include "engine/bout/round.h"
 
 constexpr uint32_t kColorGreen = 0x008000;
 constexpr uint32_t kColorRed = 0xFF0000;

@@ -1,8 +1,9 @@
-// Profile figures: what follows from a fighter's entered stats alone.
+#include "engine/bout/profile.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include "engine/bout/bout.h"
+#include "base/numbers.h"
 
 namespace {
 

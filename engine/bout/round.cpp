@@ -1,10 +1,30 @@
 // One round between two fighters. The steps run in a fixed order: several change the
 // fighters' records in place, and later steps read what earlier ones left.
+#include "engine/bout/round.h"
+
 #include <algorithm>
 
-#include "engine/bout/bout.h"
+#include "base/numbers.h"
+#include "engine/bout/derived.h"
+#include "engine/bout/profile.h"
+#include "engine/bout/round_steps.h"
+#include "engine/bout/styles.h"
 
 namespace {
+
+// One fighter as the round works on it.
+struct Corner {
+  Fighter base;  // after the EKO conversion and the KP cap
+  Fighter eff;   // after the styles, the height step and the agility floor
+  Tactics t;     // as entered
+  Tactics effT;  // after the styles
+  double e = 0;  // endurance fraction
+  int W = 0;     // whole maximum weight
+  TargetFactors factors;
+  double m = 1;        // damage multiplier
+  double penalty = 1;  // stun penalty
+  double raw = 0;      // endurance damage dealt before the body factor
+};
 
 void profileFigures(const Fighter& f, bool professional, SideResult& out) {
   out.total = static_cast<int>(roundHalfEven(statTotal(f)));
@@ -30,6 +50,69 @@ void capKnockoutPower(Fighter& f) {
   }
 }
 
+// A fighter as entered, with `out` holding its profile figures already.
+Corner enterCorner(const Fighter& f, const Tactics& t, double pct, bool eko, SideResult& out) {
+  Corner c;
+  c.base = f;
+  if (eko) convertEko(c.base);
+  c.e = Ext(pct) / 100;
+  // The same formula as the endurance hint, so both show one number.
+  out.enduranceStart = roundFixed4(Ext(c.base.conditioning) * 10 * pct / 100);
+  // Never acts under EKO, where KP is -10.
+  capKnockoutPower(c.base);
+  c.eff = c.base;
+  c.t = t;
+  c.effT = t;
+  c.W = out.weightMax;
+  return c;
+}
+
+double weightBonus(int heavier, int lighter) {
+  return (Ext(std::min(300, heavier)) / std::min(300, lighter) - 1) * 10;
+}
+
+// The styles, Fighter A's first, then the height step and the agility floors. The weight bonus
+// sits on the base record while the styles see the strength difference, then moves to the
+// effective one.
+void applyEffects(bool weightCheck, bool eko, Corner& a, Corner& b) {
+  Corner* heavier = nullptr;
+  double bonus = 0;
+  if (weightCheck) {
+    if (b.W < a.W) {
+      heavier = &a;
+      bonus = weightBonus(a.W, b.W);
+    } else if (a.W < b.W) {
+      heavier = &b;
+      bonus = weightBonus(b.W, a.W);
+    }
+  }
+  if (heavier != nullptr) heavier->base.strength = heavier->base.strength + 2 * Ext(bonus);
+  if (eko) {
+    applyStyleEffectsEko(a.base, b.base, a.eff, b.eff, a.t, b.t, a.effT, b.effT);
+    applyStyleEffectsEko(b.base, a.base, b.eff, a.eff, b.t, a.t, b.effT, a.effT);
+  } else {
+    applyStyleEffects(a.base, b.base, a.eff, b.eff, a.t, b.t, a.effT, b.effT);
+    applyStyleEffects(b.base, a.base, b.eff, a.eff, b.t, a.t, b.effT, a.effT);
+  }
+  applyHeightStep(a.eff, b.eff);
+  if (heavier != nullptr) {
+    heavier->base.strength = heavier->base.strength - 2 * Ext(bonus);
+    heavier->eff.strength = heavier->eff.strength + 2 * Ext(bonus);
+  }
+  applyAgilityFloor(a.eff);
+  applyAgilityFloor(b.eff);
+}
+
+// The changes shown beside the inputs.
+void deltas(const Corner& c, SideResult& out) {
+  out.deltaStrength = Ext(c.eff.strength) - c.base.strength;
+  out.deltaSpeed = Ext(c.eff.speed) - c.base.speed;
+  out.deltaAgility = Ext(c.eff.agility) - c.base.agility;
+  out.deltaChin = Ext(c.eff.chin) - c.base.chin;
+  out.deltaAggression = Ext(c.effT.aggression) - c.t.aggression;
+  out.deltaPower = Ext(c.effT.power) - c.t.power;
+}
+
 double fatigue(Rules rules, double w, double con, const Tactics& effT, double f) {
   switch (rules) {
     case Rules::Professional:
@@ -43,6 +126,72 @@ double fatigue(Rules rules, double w, double con, const Tactics& effT, double f)
           Ext(f) + effT.aggression + Ext(effT.power) / 2 - Ext(con) / 2 + (Ext(w) - 200) / 10,
           0.0_x);
   }
+}
+
+// The feint's point counts except under EKO; the ring point comes on top of the formula under
+// every rule.
+double roundFatigue(Rules rules, const Corner& c) {
+  double f = 0;
+  if (rules != Rules::EKO && c.effT.style == Style::Feint) f = Ext(f) + 1;
+  f = fatigue(rules, fatigueWeight(c.W, c.base.conditioning), c.base.conditioning, c.effT, f);
+  if (c.effT.style == Style::Ring) f = Ext(f) + 1;
+  return f;
+}
+
+// The damage check boxes add 10 % to what the styles leave.
+DamageMultipliers damageMultipliers(const RoundInput& in, Style a, Style b) {
+  DamageMultipliers m = styleDamageMultipliers(a, b, in.rules == Rules::EKO);
+  if (in.cheatA) m.a = Ext(m.a) * 1.1_x;
+  if (in.cheatB) m.b = Ext(m.b) * 1.1_x;
+  return m;
+}
+
+// Stun, with the penalty on the fighter who is stunned more; a tie penalises B. Under EKO the
+// stun is the endurance damage formula.
+void stunStep(bool eko, Corner& a, Corner& b, SideResult& rA, SideResult& rB) {
+  const auto S = eko ? &enduranceDamage : &stunDamage;
+  const double dealtA = S(a.eff, b.eff, a.effT, b.effT, a.e, b.e);
+  const double dealtB = S(b.eff, a.eff, b.effT, a.effT, b.e, a.e);
+  // Stun and its ratio are rounded when stored, before the penalty compares the ratios.
+  const auto stun = [](double dealt, double m, double penalty, double head) -> double {
+    return Ext(dealt) * m * penalty * head;
+  };
+  const StunPenalties p =
+      stunPenalties(Ext(stun(dealtA, a.m, 1, a.factors.head)) / b.eff.chin,
+                    Ext(stun(dealtB, b.m, 1, b.factors.head)) / a.eff.chin, StunTie::B);
+  a.penalty = p.a;
+  b.penalty = p.b;
+  const double stunA = stun(dealtA, a.m, a.penalty, a.factors.head);
+  const double stunB = stun(dealtB, b.m, b.penalty, b.factors.head);
+  rA.stunRatioCaused = Ext(stunA) / b.eff.chin;
+  rB.stunRatioCaused = Ext(stunB) / a.eff.chin;
+  rA.stunDealt = stunA;
+  rB.stunDealt = stunB;
+}
+
+// The raw figure, before the body factor, is what the opponent's cuts read.
+void dealEnduranceDamage(Corner& att, const Corner& def, SideResult& out) {
+  att.raw = Ext(enduranceDamage(att.eff, def.eff, att.effT, def.effT, att.e, def.e)) * att.m *
+            att.penalty;
+  out.rawDealt = att.raw;
+  out.enduranceDealt = Ext(att.factors.body) * att.raw;
+}
+
+// Endurance after the round and the rest; later steps use the shown roundings.
+void enduranceAfter(double q, const Corner& c, double dealtOpp, SideResult& out) {
+  const double E1 = Ext(out.enduranceStart) - dealtOpp - out.fatigue;
+  const double R = (Ext(c.base.conditioning) * 10 - E1) * (q + 0.02_x * c.effT.rest) + E1;
+  out.enduranceAfter = roundFixed4(R);
+  out.endurancePctAfter = roundFixed3(Ext(out.enduranceAfter) * 10 / c.base.conditioning);
+}
+
+void boutFigures(const RoundInput& in, RoundResult& res) {
+  const SideResult& rA = res.A;
+  const SideResult& rB = res.B;
+  res.advantageGain = Ext(rA.endurancePctAfter) * 100 / in.endurancePctA -
+                      Ext(rB.endurancePctAfter) / in.endurancePctB * 100;
+  res.lossDifference =
+      (Ext(rA.enduranceDealt) + rB.fatigue) - (Ext(rB.enduranceDealt) + rA.fatigue);
 }
 
 double cuts(double rawOpp, const Fighter& f, Target oppTarget) {
@@ -62,12 +211,40 @@ double cuts(double rawOpp, const Fighter& f, Target oppTarget) {
   return c;
 }
 
-void countPunches(const Tactics& effT, double p, double h, double j, SideResult& out) {
-  const LandedPunches landed = landedPunches(effT, p, h, j);
+// Cuts, from the opponent's raw damage before its body factor and its target as entered.
+void cutsStep(const Corner& c, const Corner& opp, SideResult& out) {
+  out.cuts = cuts(opp.raw, c.base, opp.t.target);
+  out.cutsIfTargeted =
+      opp.t.target == Target::Cuts ? std::min(50.0_x, 1.5_x * out.cuts) : Ext(out.cuts);
+}
+
+void hitChances(Rules rules, double K, const Corner& att, const Corner& def, SideResult& out) {
+  const double s = Ext(att.eff.speed) * att.e;
+  const double g = Ext(def.eff.agility) * def.e;
+  const double p = att.penalty;
+  switch (rules) {
+    case Rules::EKO:
+      out.hitChance = Ext(hitChanceEko(att.effT, def.effT, s, g)) * p;
+      out.jabHitChance = out.hitChance;
+      break;
+    case Rules::Amateur:
+      out.hitChance = Ext(hitChanceAmateur(att.effT, def.effT, s, g, K)) * p;
+      out.jabHitChance = out.hitChance;
+      break;
+    default:  // jabs use 1.5 times the speed term
+      out.hitChance = Ext(hitChanceStandard(att.effT, def.effT, s, g, K)) * p;
+      out.jabHitChance = Ext(hitChanceStandard(att.effT, def.effT, 1.5_x * s, g, K)) * p;
+      break;
+  }
+}
+
+// The penalty acts on landed punches twice (through the hit chances) and on thrown once.
+void countPunches(const Corner& c, SideResult& out) {
+  const LandedPunches landed = landedPunches(c.effT, c.penalty, out.hitChance, out.jabHitChance);
   out.powerLanded = static_cast<int>(landed.power);
   out.rightsLanded = static_cast<int>(landed.rights);
   out.jabsLanded = static_cast<int>(landed.jabs);
-  out.thrown = static_cast<int>(punchesThrown(effT, p));
+  out.thrown = static_cast<int>(punchesThrown(c.effT, c.penalty));
   out.landed = out.powerLanded + out.jabsLanded + out.rightsLanded;
   out.hitPct = Ext(out.landed) / out.thrown * 100;
 }
@@ -76,245 +253,43 @@ void countPunches(const Tactics& effT, double p, double h, double j, SideResult&
 
 RoundResult computeRound(const RoundInput& in) {
   RoundResult res;
-  SideResult& rA = res.A;
-  SideResult& rB = res.B;
   const bool eko = in.rules == Rules::EKO;
+  profileFigures(in.fighterA, in.rules == Rules::Professional, res.A);
+  profileFigures(in.fighterB, in.rules == Rules::Professional, res.B);
+  Corner a = enterCorner(in.fighterA, in.tacticsA, in.endurancePctA, eko, res.A);
+  Corner b = enterCorner(in.fighterB, in.tacticsB, in.endurancePctB, eko, res.B);
 
-  // Figures of the fighters as entered.
-  profileFigures(in.fighterA, in.rules == Rules::Professional, rA);
-  profileFigures(in.fighterB, in.rules == Rules::Professional, rB);
-  const int WA = rA.weightMax, WB = rB.weightMax;
+  applyEffects(in.weightCheck, eko, a, b);
+  deltas(a, res.A);
+  deltas(b, res.B);
+  res.A.fatigue = roundFatigue(in.rules, a);
+  res.B.fatigue = roundFatigue(in.rules, b);
 
-  // EKO conversion.
-  Fighter A = in.fighterA, B = in.fighterB;
-  const Tactics& TA = in.tacticsA;
-  const Tactics& TB = in.tacticsB;
-  if (eko) {
-    convertEko(A);
-    convertEko(B);
-  }
+  const DamageMultipliers m = damageMultipliers(in, a.effT.style, b.effT.style);
+  a.m = m.a;
+  b.m = m.b;
+  a.factors = targetFactors(a.effT.target, 0.9);
+  b.factors = targetFactors(b.effT.target, 0.9);
+  stunStep(eko, a, b, res.A, res.B);
+  dealEnduranceDamage(a, b, res.A);
+  dealEnduranceDamage(b, a, res.B);
 
-  // Endurance: the same formula as the endurance hint, so both show one number.
-  const double eA = Ext(in.endurancePctA) / 100;
-  const double eB = Ext(in.endurancePctB) / 100;
-  rA.enduranceStart = roundFixed4(Ext(A.conditioning) * 10 * in.endurancePctA / 100);
-  rB.enduranceStart = roundFixed4(Ext(B.conditioning) * 10 * in.endurancePctB / 100);
-
-  // KP cap (never acts under EKO, where KP is -10).
-  capKnockoutPower(A);
-  capKnockoutPower(B);
-
-  // Working copies.
-  Fighter effA = A, effB = B;
-  Tactics effTA = TA, effTB = TB;
-
-  // Weight bonus: on the base record while the styles see the strength difference.
-  double bonus = 0;
-  Fighter* heavierBase = nullptr;
-  Fighter* heavierEff = nullptr;
-  if (in.weightCheck) {
-    if (WB < WA) {
-      bonus = (Ext(std::min(300, WA)) / std::min(300, WB) - 1) * 10;
-      A.strength = A.strength + 2 * Ext(bonus);
-      heavierBase = &A;
-      heavierEff = &effA;
-    } else if (WA < WB) {
-      bonus = (Ext(std::min(300, WB)) / std::min(300, WA) - 1) * 10;
-      B.strength = B.strength + 2 * Ext(bonus);
-      heavierBase = &B;
-      heavierEff = &effB;
-    }
-  }
-
-  // Style effects, Fighter A's first.
-  if (eko) {
-    applyStyleEffectsEko(A, B, effA, effB, TA, TB, effTA, effTB);
-    applyStyleEffectsEko(B, A, effB, effA, TB, TA, effTB, effTA);
-  } else {
-    applyStyleEffects(A, B, effA, effB, TA, TB, effTA, effTB);
-    applyStyleEffects(B, A, effB, effA, TB, TA, effTB, effTA);
-  }
-
-  applyHeightStep(effA, effB);
-
-  // Damage multipliers and the feint's fatigue point.
-  const DamageMultipliers m = styleDamageMultipliers(effTA.style, effTB.style, eko);
-  double mA = m.a, mB = m.b, fA = 0, fB = 0;
-  if (!eko) {
-    if (effTA.style == Style::Feint) fA = Ext(fA) + 1;
-    if (effTB.style == Style::Feint) fB = Ext(fB) + 1;
-  }
-
-  // The weight bonus moves from the base record to the effective one.
-  if (heavierBase != nullptr) {
-    heavierBase->strength = heavierBase->strength - 2 * Ext(bonus);
-    heavierEff->strength = heavierEff->strength + 2 * Ext(bonus);
-  }
-
-  applyAgilityFloor(effA);
-  applyAgilityFloor(effB);
-
-  // Deltas shown beside the inputs.
-  const auto deltas = [](const Fighter& base, const Fighter& eff, const Tactics& t,
-                         const Tactics& effT, SideResult& out) {
-    out.deltaStrength = Ext(eff.strength) - base.strength;
-    out.deltaSpeed = Ext(eff.speed) - base.speed;
-    out.deltaAgility = Ext(eff.agility) - base.agility;
-    out.deltaChin = Ext(eff.chin) - base.chin;
-    out.deltaAggression = Ext(effT.aggression) - t.aggression;
-    out.deltaPower = Ext(effT.power) - t.power;
-  };
-  deltas(A, effA, TA, effTA, rA);
-  deltas(B, effB, TB, effTB, rB);
-
-  // Fatigue; the ring point comes on top of the formula under every rule.
-  const double wA = fatigueWeight(WA, A.conditioning);
-  const double wB = fatigueWeight(WB, B.conditioning);
-  fA = fatigue(in.rules, wA, A.conditioning, effTA, fA);
-  fB = fatigue(in.rules, wB, B.conditioning, effTB, fB);
-  if (effTA.style == Style::Ring) fA = Ext(fA) + 1;
-  if (effTB.style == Style::Ring) fB = Ext(fB) + 1;
-  rA.fatigue = fA;
-  rB.fatigue = fB;
-
-  // Target factors.
-  const TargetFactors tfA = targetFactors(effTA.target, 0.9);
-  const TargetFactors tfB = targetFactors(effTB.target, 0.9);
-  const double headA = tfA.head, bodyA = tfA.body, headB = tfB.head, bodyB = tfB.body;
-
-  // The damage check boxes.
-  if (in.cheatA) mA = Ext(mA) * 1.1_x;
-  if (in.cheatB) mB = Ext(mB) * 1.1_x;
-
-  // Stun, with the penalty on the fighter who is stunned more; a tie penalises B.
-  const auto S = eko ? &enduranceDamage : &stunDamage;
-  const double dealtA = S(effA, effB, effTA, effTB, eA, eB);
-  const double dealtB = S(effB, effA, effTB, effTA, eB, eA);
-  // Stun and its ratio are rounded when stored, before the penalty compares the ratios.
-  const auto stun = [](double dealt, double m, double penalty, double head) -> double {
-    return Ext(dealt) * m * penalty * head;
-  };
-  const StunPenalties p = stunPenalties(Ext(stun(dealtA, mA, 1, headA)) / effB.chin,
-                                        Ext(stun(dealtB, mB, 1, headB)) / effA.chin, StunTie::B);
-  const double pA = p.a, pB = p.b;
-  const double stunA = stun(dealtA, mA, pA, headA);
-  const double stunB = stun(dealtB, mB, pB, headB);
-  rA.stunRatioCaused = Ext(stunA) / effB.chin;
-  rB.stunRatioCaused = Ext(stunB) / effA.chin;
-  rA.stunDealt = stunA;
-  rB.stunDealt = stunB;
-
-  // Endurance damage.
-  const double rawA = Ext(enduranceDamage(effA, effB, effTA, effTB, eA, eB)) * mA * pA;
-  const double rawB = Ext(enduranceDamage(effB, effA, effTB, effTA, eB, eA)) * mB * pB;
-  rA.rawDealt = rawA;
-  rB.rawDealt = rawB;
-  rA.enduranceDealt = Ext(bodyA) * rawA;
-  rB.enduranceDealt = Ext(bodyB) * rawB;
-
-  // Endurance after the round and the rest; later steps use the shown roundings.
   const double q = in.rules == Rules::BareKnuckles ? 0.05 : 0.1;
-  const auto after = [q](const Fighter& f, const Tactics& effT, double start, double dealtOpp,
-                         double fatigue, SideResult& out) {
-    const double E1 = Ext(start) - dealtOpp - fatigue;
-    const double R = (Ext(f.conditioning) * 10 - E1) * (q + 0.02_x * effT.rest) + E1;
-    out.enduranceAfter = roundFixed4(R);
-    out.endurancePctAfter = roundFixed3(Ext(out.enduranceAfter) * 10 / f.conditioning);
-  };
-  after(A, effTA, rA.enduranceStart, rB.enduranceDealt, fA, rA);
-  after(B, effTB, rB.enduranceStart, rA.enduranceDealt, fB, rB);
+  enduranceAfter(q, a, res.B.enduranceDealt, res.A);
+  enduranceAfter(q, b, res.A.enduranceDealt, res.B);
+  if (res.A.stunRatioCaused >= 2.5) res.A.stoppageTime = stoppageTimeText(res.A.stunRatioCaused);
+  if (res.B.stunRatioCaused >= 2.5) res.B.stoppageTime = stoppageTimeText(res.B.stunRatioCaused);
+  boutFigures(in, res);
+  cutsStep(a, b, res.A);
+  cutsStep(b, a, res.B);
 
-  // Stoppage times.
-  if (rA.stunRatioCaused >= 2.5) rA.stoppageTime = stoppageTimeText(rA.stunRatioCaused);
-  if (rB.stunRatioCaused >= 2.5) rB.stoppageTime = stoppageTimeText(rB.stunRatioCaused);
+  const double K = ratingTerm(a.base.rating, b.base.rating);
+  hitChances(in.rules, K, a, b, res.A);
+  hitChances(in.rules, K, b, a, res.B);
+  countPunches(a, res.A);
+  countPunches(b, res.B);
 
-  // Bout figures.
-  res.advantageGain = Ext(rA.endurancePctAfter) * 100 / in.endurancePctA -
-                      Ext(rB.endurancePctAfter) / in.endurancePctB * 100;
-  res.lossDifference =
-      (Ext(rA.enduranceDealt) + rB.fatigue) - (Ext(rB.enduranceDealt) + rA.fatigue);
-
-  // Cuts, from the opponent's raw damage before its body factor.
-  rA.cuts = cuts(rawB, A, TB.target);
-  rB.cuts = cuts(rawA, B, TA.target);
-  rA.cutsIfTargeted = TB.target == Target::Cuts ? std::min(50.0_x, 1.5_x * rA.cuts) : Ext(rA.cuts);
-  rB.cutsIfTargeted = TA.target == Target::Cuts ? std::min(50.0_x, 1.5_x * rB.cuts) : Ext(rB.cuts);
-
-  // Hit chances.
-  const double K = ratingTerm(A.rating, B.rating);
-  const auto chances = [&](const Fighter& att, const Fighter& def, const Tactics& attT,
-                           const Tactics& defT, double eAtt, double eDef, double p,
-                           SideResult& out) {
-    const double s = Ext(att.speed) * eAtt;
-    const double g = Ext(def.agility) * eDef;
-    switch (in.rules) {
-      case Rules::EKO:
-        out.hitChance = Ext(hitChanceEko(attT, defT, s, g)) * p;
-        out.jabHitChance = out.hitChance;
-        break;
-      case Rules::Amateur:
-        out.hitChance = Ext(hitChanceAmateur(attT, defT, s, g, K)) * p;
-        out.jabHitChance = out.hitChance;
-        break;
-      default:  // jabs use 1.5 times the speed term
-        out.hitChance = Ext(hitChanceStandard(attT, defT, s, g, K)) * p;
-        out.jabHitChance = Ext(hitChanceStandard(attT, defT, 1.5_x * s, g, K)) * p;
-        break;
-    }
-  };
-  chances(effA, effB, effTA, effTB, eA, eB, pA, rA);
-  chances(effB, effA, effTB, effTA, eB, eA, pB, rB);
-
-  // Punches; the penalty acts on landed punches twice and on thrown once.
-  countPunches(effTA, pA, rA.hitChance, rA.jabHitChance, rA);
-  countPunches(effTB, pB, rB.hitChance, rB.jabHitChance, rB);
-
-  res.preparedA = A;
-  res.preparedB = B;
+  res.preparedA = a.base;
+  res.preparedB = b.base;
   return res;
-}
-
-DamageMultipliers styleDamageMultipliers(Style a, Style b, bool eko) {
-  DamageMultipliers m;
-  if (eko) {
-    if (a == Style::Ring) m.a = Ext(m.a) * 0.85_x;
-    if (b == Style::Ring) m.b = Ext(m.b) * 0.85_x;
-  } else {
-    if (a == Style::Inside) m.b = Ext(m.b) * 1.1_x;
-    if (b == Style::Inside) m.a = Ext(m.a) * 1.1_x;
-  }
-  if (a == Style::Allout) {
-    m.a = Ext(m.a) * 2;
-    m.b = Ext(m.b) * 4;
-  }
-  if (b == Style::Allout) {
-    m.b = Ext(m.b) * 2;
-    m.a = Ext(m.a) * 4;
-  }
-  return m;
-}
-
-LandedPunches landedPunches(const Tactics& t, double penalty, double hit, double jabHit) {
-  const long long n = roundHalfEven(9 * Ext(t.aggression));
-  const Ext third = 3 * Ext(t.power);
-  return {roundHalfEven(std::min(Ext(n), third) * penalty * hit),
-          roundHalfEven(std::min(std::max(n - third, 0.0_x), third) * penalty * hit),
-          roundHalfEven(std::max(n - 6 * Ext(t.power), 0.0_x) * penalty * jabHit)};
-}
-
-long long punchesThrown(const Tactics& t, double penalty) {
-  return roundHalfEven(Ext(roundHalfEven(9 * Ext(t.aggression))) * penalty);
-}
-
-TargetFactors targetFactors(Target target, double cuts) {
-  switch (target) {
-    case Target::Head:
-      return {1.2, 0.8};
-    case Target::Body:
-      return {0.8, 1.2};
-    case Target::Cuts:
-      return {cuts, cuts};
-    default:
-      return {1, 1};
-  }
 }

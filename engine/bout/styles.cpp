@@ -1,14 +1,50 @@
-// Style effects: the changes a fight style makes to the effective records before the
-// round's formulas run. Differences are taken between the base fighters; changes act on
-// the effective values, so the calls for both fighters accumulate.
+#include "engine/bout/styles.h"
+
 #include <algorithm>
 
-#include "engine/bout/bout.h"
+#include "base/extended.h"
 
 namespace {
 
 // Half a difference plus one, at least one: the gain of ring, clinch, feint and inside.
 Ext halfPlusOne(Ext d) { return std::max(d / 2 + 1, 1.0_x); }
+
+// What counter takes off the fighter's own aggression.
+template <bool eko>
+void counterAggression(const Tactics& ownT, const Tactics& oppT, Tactics& ownEffT,
+                       const Tactics& oppEffT) {
+  if (!eko) {
+    ownEffT.aggression = ownEffT.aggression - 0.15_x * ownT.aggression;
+  } else if (oppEffT.style == Style::Counter) {
+    ownEffT.aggression = Ext(ownEffT.aggression) - 1;
+  } else if (ownT.aggression > oppT.aggression) {
+    ownEffT.aggression = Ext(oppT.aggression) - 1;
+  }
+}
+
+// Clinch lowers the fighter's aggression by a share of the opponent's and moves it into REST.
+template <bool eko>
+void clinchTactics(const Tactics& oppT, Tactics& ownEffT, const Tactics& oppEffT) {
+  if (!eko) {
+    const double d =
+        ownEffT.aggression - std::max(ownEffT.aggression - 0.15_x * oppT.aggression, 1.0_x);
+    ownEffT.rest = Ext(ownEffT.rest) + d;
+    if (oppEffT.style == Style::Clinch) {
+      ownEffT.aggression = std::max(Ext(ownEffT.aggression) - 1, 1.0_x);
+    } else {
+      ownEffT.aggression = std::max(ownEffT.aggression - 0.15_x * oppT.aggression, 1.0_x);
+    }
+  } else {
+    if (oppEffT.style == Style::Clinch) {
+      ownEffT.aggression = Ext(ownEffT.aggression) - 1;
+    } else {
+      ownEffT.aggression = std::max(ownEffT.aggression - 0.2_x * oppT.aggression, 1.0_x);
+    }
+    // Under EKO the rest is computed from the lowered aggression.
+    ownEffT.rest = ownEffT.rest + (ownEffT.aggression -
+                                   std::max(ownEffT.aggression - 0.2_x * oppT.aggression, 1.0_x));
+  }
+}
 
 // EKO keeps the styles but changes several of their numbers. A template, so that each rule
 // set compiles to its own branch-free body: the advisor runs it thousands of times an edit.
@@ -37,37 +73,12 @@ void applyStyle(const Fighter& ownBase, const Fighter& oppBase, Fighter& ownEff,
       const double x = eko ? dSPD / 4 : (dSPD + dHGT) / 3;
       ownEff.agility = Ext(ownEff.agility) + x;
       oppEff.agility = oppEff.agility - std::min(Ext(x), 0.5_x * oppAgility);
-      if (!eko) {
-        ownEffT.aggression = ownEffT.aggression - 0.15_x * ownT.aggression;
-      } else if (oppEffT.style == Style::Counter) {
-        ownEffT.aggression = Ext(ownEffT.aggression) - 1;
-      } else if (ownT.aggression > oppT.aggression) {
-        ownEffT.aggression = Ext(oppT.aggression) - 1;
-      }
+      counterAggression<eko>(ownT, oppT, ownEffT, oppEffT);
       break;
     }
     case Style::Clinch:
       ownEff.agility = ownEff.agility + halfPlusOne(dSTR);
-      if (!eko) {
-        const double d =
-            ownEffT.aggression - std::max(ownEffT.aggression - 0.15_x * oppT.aggression, 1.0_x);
-        ownEffT.rest = Ext(ownEffT.rest) + d;
-        if (oppEffT.style == Style::Clinch) {
-          ownEffT.aggression = std::max(Ext(ownEffT.aggression) - 1, 1.0_x);
-        } else {
-          ownEffT.aggression = std::max(ownEffT.aggression - 0.15_x * oppT.aggression, 1.0_x);
-        }
-      } else {
-        if (oppEffT.style == Style::Clinch) {
-          ownEffT.aggression = Ext(ownEffT.aggression) - 1;
-        } else {
-          ownEffT.aggression = std::max(ownEffT.aggression - 0.2_x * oppT.aggression, 1.0_x);
-        }
-        // Under EKO the rest is computed from the lowered aggression.
-        ownEffT.rest =
-            ownEffT.rest +
-            (ownEffT.aggression - std::max(ownEffT.aggression - 0.2_x * oppT.aggression, 1.0_x));
-      }
+      clinchTactics<eko>(oppT, ownEffT, oppEffT);
       break;
     case Style::Feint:
       ownEff.speed = ownEff.speed + halfPlusOne(dSPD);

@@ -98,50 +98,58 @@ Speed speedEstimate(const SpeedInput& in) {
   return out;
 }
 
-}  // namespace
+// AGG and POW estimates, unrounded.
+struct Estimates {
+  double aA = 0, aB = 0, pA = 0, pB = 0;
+};
 
-void scoutRound(const RoundScoutInput& in, const RoundScoutSink& write) {
+Estimates estimate(const Punches& a, const Punches& b, ScoutStyle styleA, ScoutStyle styleB) {
+  Estimates e;
+  e.aA = storeChecked(Ext(a.T) / 9.0_x);
+  e.aB = storeChecked(Ext(b.T) / 9.0_x);
+  if (styleA == ScoutStyle::Counter) e.aA = storeChecked(Ext(e.aA) * 1.25_x);
+  if (styleA == ScoutStyle::Clinch) e.aA = storeChecked(Ext(e.aA) + Ext(b.T) / 9.0_x / 5.0_x);
+  if (styleB == ScoutStyle::Counter) e.aB = storeChecked(Ext(e.aB) * 1.25_x);
+  if (styleB == ScoutStyle::Clinch) e.aB = storeChecked(Ext(e.aB) + Ext(a.T) / 9.0_x / 5.0_x);
+  e.pA = powerEstimate(a, e.aA);
+  e.pB = powerEstimate(b, e.aB);
+  if (styleA == ScoutStyle::Outside) e.pA = storeChecked(Ext(e.pA) * 1.25_x);
+  if (styleB == ScoutStyle::Outside) e.pB = storeChecked(Ext(e.pB) * 1.25_x);
+  return e;
+}
+
+// What the steps after the estimates read: the endurance percentages and the tactics without
+// the style.
+struct Worked {
+  double eA = 0, eB = 0;
+  double aggA = 0, aggB = 0, powA = 0, powB = 0, defA = 0, defB = 0;
+};
+
+// Fighter B's clinch reads Fighter A's aggression after A's own style.
+void removeStyles(const Estimates& e, const RoundScoutInput& in, Worked& w) {
   const ScoutStyle styleA = in.a.style, styleB = in.b.style;
-  const double eA = endurancePercent(in.a.endurance);
-  const double eB = endurancePercent(in.b.endurance);
-  const Punches pA_ = readPunches(in.a);
-  if (implausible(pA_)) return;
-  const Punches pB_ = readPunches(in.b);
-  if (implausible(pB_)) return;
+  w.aggA = static_cast<double>(roundHalfEven(e.aA));
+  w.aggB = static_cast<double>(roundHalfEven(e.aB));
+  w.powA = static_cast<double>(roundHalfEven(e.pA));
+  w.powB = static_cast<double>(roundHalfEven(e.pB));
+  w.defA = parseInt(in.a.def);
+  w.defB = parseInt(in.b.def);
+  if (styleA == ScoutStyle::Counter) w.aggA = storeChecked(Ext(w.aggA) * 0.8_x);
+  if (styleA == ScoutStyle::Clinch) w.aggA = storeChecked(Ext(w.aggA) - Ext(w.aggB) / 5.0_x);
+  if (styleA == ScoutStyle::Outside) w.powA = storeChecked(Ext(w.powA) * 0.8_x);
+  if (styleB == ScoutStyle::Counter) w.aggB = storeChecked(Ext(w.aggB) * 0.8_x);
+  if (styleB == ScoutStyle::Clinch) w.aggB = storeChecked(Ext(w.aggB) - Ext(w.aggA) / 5.0_x);
+  if (styleB == ScoutStyle::Outside) w.powB = storeChecked(Ext(w.powB) * 0.8_x);
+}
 
-  // AGG and POW estimates, unrounded.
-  double aA = storeChecked(Ext(pA_.T) / 9.0_x);
-  double aB = storeChecked(Ext(pB_.T) / 9.0_x);
-  if (styleA == ScoutStyle::Counter) aA = storeChecked(Ext(aA) * 1.25_x);
-  if (styleA == ScoutStyle::Clinch) aA = storeChecked(Ext(aA) + Ext(pB_.T) / 9.0_x / 5.0_x);
-  if (styleB == ScoutStyle::Counter) aB = storeChecked(Ext(aB) * 1.25_x);
-  if (styleB == ScoutStyle::Clinch) aB = storeChecked(Ext(aB) + Ext(pA_.T) / 9.0_x / 5.0_x);
-  double pA = powerEstimate(pA_, aA);
-  double pB = powerEstimate(pB_, aB);
-  if (styleA == ScoutStyle::Outside) pA = storeChecked(Ext(pA) * 1.25_x);
-  if (styleB == ScoutStyle::Outside) pB = storeChecked(Ext(pB) * 1.25_x);
+// What the damage Fighter A took is worked back from: A's agility term and B's SPD.
+struct Reach {
+  double GA = 0, speedB = 0;
+};
 
-  write(RoundScoutField::AggressionA, toText(roundHalfEven(aA)));
-  write(RoundScoutField::PowerA, powText(aA, pA, pA_));
-  if (Ext(aA) + pA > 19) return;
-  write(RoundScoutField::AggressionB, toText(roundHalfEven(aB)));
-  write(RoundScoutField::PowerB, powText(aB, pB, pB_));
-  if (Ext(aB) + pB > 19) return;
-
-  // tactics without the style.
-  double aggA = static_cast<double>(roundHalfEven(aA)),
-         aggB = static_cast<double>(roundHalfEven(aB));
-  double powA = static_cast<double>(roundHalfEven(pA)),
-         powB = static_cast<double>(roundHalfEven(pB));
-  const double defA = parseInt(in.a.def), defB = parseInt(in.b.def);
-  if (styleA == ScoutStyle::Counter) aggA = storeChecked(Ext(aggA) * 0.8_x);
-  if (styleA == ScoutStyle::Clinch) aggA = storeChecked(Ext(aggA) - Ext(aggB) / 5.0_x);
-  if (styleA == ScoutStyle::Outside) powA = storeChecked(Ext(powA) * 0.8_x);
-  if (styleB == ScoutStyle::Counter) aggB = storeChecked(Ext(aggB) * 0.8_x);
-  if (styleB == ScoutStyle::Clinch) aggB = storeChecked(Ext(aggB) - Ext(aggA) / 5.0_x);
-  if (styleB == ScoutStyle::Outside) powB = storeChecked(Ext(powB) * 0.8_x);
-
-  // SPD from how often each side got through the other's defence, after height.
+// SPD from how often each side got through the other's defence, after height.
+Reach writeSpeeds(const RoundScoutInput& in, const Punches& pA, const Punches& pB, const Worked& w,
+                  const RoundScoutSink& write) {
   const double aglA = parseInt(in.a.agl), aglB = parseInt(in.b.agl);
   const double S = storeChecked(Ext(parseInt(in.sum)) / 3.0_x + 12.0_x);
   const double hgtA = parseInt(in.a.hgt), hgtB = parseInt(in.b.hgt);
@@ -151,29 +159,57 @@ void scoutRound(const RoundScoutInput& in, const RoundScoutSink& write) {
   } else {
     hB = storeChecked((Ext(hgtB) - hgtA) / 2.0_x);
   }
-  const double defSum = storeChecked(Ext(defA) + defB);
-  const double GB = storeChecked((Ext(aglB) + hB) * eB / 100.0_x);
-  const Speed spdA = speedEstimate({pA_, aggA, powA, defSum, in.a.target, S, GB, hA, eA});
+  const double defSum = storeChecked(Ext(w.defA) + w.defB);
+  const double GB = storeChecked((Ext(aglB) + hB) * w.eB / 100.0_x);
+  const Speed spdA = speedEstimate({pA, w.aggA, w.powA, defSum, in.a.target, S, GB, hA, w.eA});
   write(RoundScoutField::SpeedA, spdA.text);
-  const double GA = storeChecked((Ext(aglA) + hA) * eA / 100.0_x);
-  const Speed spdB = speedEstimate({pB_, aggB, powB, defSum, in.b.target, S, GA, hB, eB});
+  const double GA = storeChecked((Ext(aglA) + hA) * w.eA / 100.0_x);
+  const Speed spdB = speedEstimate({pB, w.aggB, w.powB, defSum, in.b.target, S, GA, hB, w.eB});
   write(RoundScoutField::SpeedB, spdB.text);
+  return {GA, spdB.speed};
+}
 
-  // Fighter B's STR and KP from the damage Fighter A took.
+// Fighter B's STR and KP from the damage Fighter A took.
+void writeStrengthB(const RoundScoutInput& in, const Worked& w, const Reach& reach,
+                    const RoundScoutSink& write) {
   const double C = parseDouble(in.chn);
   const double ED = parseDouble(in.enddam);
   const double SD = parseDouble(in.stundam);
   const TargetFactors f = targetFactorsOf(in.b.target);
-  const double r = storeChecked(checkedSqrt(Ext(spdB.speed) * aggB));
-  const double strB = storeChecked(checkedDiv(checkedDiv(Ext(GA) * defA * ED, powB), r) /
-                                   f.endurance / eB * 100.0_x);
+  const double GA = reach.GA;
+  const double r = storeChecked(checkedSqrt(Ext(reach.speedB) * w.aggB));
+  const double strB = storeChecked(checkedDiv(checkedDiv(Ext(GA) * w.defA * ED, w.powB), r) /
+                                   f.endurance / w.eB * 100.0_x);
   const double STR3KP_B = storeChecked(
-      checkedDiv(checkedDiv((Ext(C) * eA / 100.0_x + GA - 10.0_x) * defA * SD, powB), r) / f.stun /
-      eB * 100.0_x);
+      checkedDiv(checkedDiv((Ext(C) * w.eA / 100.0_x + GA - 10.0_x) * w.defA * SD, w.powB), r) /
+      f.stun / w.eB * 100.0_x);
   const double kpB = storeChecked((Ext(STR3KP_B) - strB) / 3.0_x);
   write(RoundScoutField::StrengthB, fixed(4, 1, strB));
   write(RoundScoutField::StrengthPlusKpB, fixed(4, 1, STR3KP_B));
   write(RoundScoutField::KnockoutPowerB, fixed(4, 1, kpB));
+}
+
+}  // namespace
+
+void scoutRound(const RoundScoutInput& in, const RoundScoutSink& write) {
+  Worked w;
+  w.eA = endurancePercent(in.a.endurance);
+  w.eB = endurancePercent(in.b.endurance);
+  const Punches pA = readPunches(in.a);
+  if (implausible(pA)) return;
+  const Punches pB = readPunches(in.b);
+  if (implausible(pB)) return;
+
+  const Estimates e = estimate(pA, pB, in.a.style, in.b.style);
+  write(RoundScoutField::AggressionA, toText(roundHalfEven(e.aA)));
+  write(RoundScoutField::PowerA, powText(e.aA, e.pA, pA));
+  if (Ext(e.aA) + e.pA > 19) return;
+  write(RoundScoutField::AggressionB, toText(roundHalfEven(e.aB)));
+  write(RoundScoutField::PowerB, powText(e.aB, e.pB, pB));
+  if (Ext(e.aB) + e.pB > 19) return;
+
+  removeStyles(e, in, w);
+  writeStrengthB(in, w, writeSpeeds(in, pA, pB, w, write), write);
 }
 
 }  // namespace scout

@@ -9,7 +9,10 @@
 #include <random>
 
 #include "base/numbers.h"
-#include "engine/bout/bout.h"
+#include "engine/bout/derived.h"
+#include "engine/bout/profile.h"
+#include "engine/bout/round.h"
+#include "engine/bout/styles.h"
 #include "tests/engine/bout/bout_fixtures.h"
 
 namespace {

@@ -9,7 +9,8 @@
 #include <limits>
 #include <random>
 
-#include "engine/bout/bout.h"
+#include "base/numbers.h"
+#include "engine/bout/round.h"
 
 namespace {
 

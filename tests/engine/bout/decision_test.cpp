@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "engine/bout/bout.h"
+#include "engine/bout/round.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/bout/bout.h"
+#include "engine/bout/derived.h"
 
 namespace {
 

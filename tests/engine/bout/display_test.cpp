@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/numbers.h"
 #include "tests/engine/bout/bout_fixtures.h"
 
 namespace {

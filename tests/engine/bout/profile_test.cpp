@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/bout/bout.h"
+#include "base/numbers.h"
+#include "engine/bout/profile.h"
 
 namespace {
 

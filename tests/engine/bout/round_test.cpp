@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/bout/bout.h"
+#include "base/numbers.h"
+#include "engine/bout/profile.h"
+#include "engine/bout/round.h"
 #include "tests/engine/bout/bout_fixtures.h"
 
 namespace {

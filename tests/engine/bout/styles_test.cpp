@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/bout/bout.h"
+#include "engine/bout/styles.h"
 
 namespace {
 
