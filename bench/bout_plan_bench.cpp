@@ -63,7 +63,7 @@ void OpenBoutPlanAdvisorOpen(benchmark::State& state) {
   PlannedBout bout;
   Program& p = bout.prog;
   BoutPlan plan;
-  if (!readBoutPlanFile(bout.path(), plan).empty() || plan.rounds.size() != 25)
+  if (!readBoutPlanFile(bout.path(), plan).ok() || plan.rounds.size() != 25)
     state.SkipWithError("no plan of 25 rounds was saved");
   if (!p.advisor().visible()) state.SkipWithError("the advisor did not open");
   MainContext c{p.app, p.session, p.mainWindow(), p.recalculation(), p.ledger()};

@@ -7,12 +7,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
   BoutPlan plan;
-  const std::string reason =
-      decodeBoutPlan(std::string_view(reinterpret_cast<const char*>(data), size), plan);
-  if (!reason.empty()) return 0;
+  if (decodeBoutPlan(std::string_view(reinterpret_cast<const char*>(data), size), plan)) return 0;
   const std::string text = encodeBoutPlan(plan);
   BoutPlan again;
-  if (!decodeBoutPlan(text, again).empty()) std::abort();
+  if (decodeBoutPlan(text, again)) std::abort();
   if (encodeBoutPlan(again) != text) std::abort();
   return 0;
 }

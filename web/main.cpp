@@ -16,7 +16,7 @@ namespace {
 std::vector<std::string> keptFiles(const Session& session) {
   std::vector<std::string> files{settingsPath(session.startFolder)};
   std::string background;
-  if (readSettingsFile(session.startFolder, background).empty() && !background.empty())
+  if (readSettingsFile(session.startFolder, background).ok() && !background.empty())
     files.push_back(background);
   return files;
 }

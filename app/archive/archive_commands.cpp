@@ -38,8 +38,8 @@ void newArchive(ArchiveContext& c) {
                       kArchiveExtension, name))
     return;
   closeArchive(c);
-  if (std::string error = writeFileAtomic(name, ""); !error.empty()) {
-    c.app.showMessage(error);
+  if (const FileError error = writeFileAtomic(name, "")) {
+    c.app.showMessage(error.message);
     return;
   }
   archiveOpened(c, name, {});
@@ -62,14 +62,14 @@ void loadArchiveFile(ArchiveContext& c, const std::string& name) {
     return;
   }
   std::uint64_t size = 0;
-  std::string error = fileSize(name, size);
-  if (error.empty() && size > kMaxArchiveSize) {
-    error = "\"" + name + "\" is too large for a fighter archive.";
+  FileError error = fileSize(name, size);
+  if (error.ok() && size > kMaxArchiveSize) {
+    error = FileError("\"" + name + "\" is too large for a fighter archive.");
   }
   std::vector<unsigned char> bytes;
-  if (error.empty()) error = readFilePrefix(name, size, bytes);
-  if (!error.empty()) {
-    c.app.showMessage(error);
+  if (error.ok()) error = readFilePrefix(name, size, bytes);
+  if (error) {
+    c.app.showMessage(error.message);
     return;
   }
   archiveOpened(c, name, decodeArchive(bytes.data(), bytes.size()));
@@ -81,7 +81,7 @@ void addFighterToArchive(ArchiveContext& c, int side) {
   if (!c.archive.isOpen()) return;
   const std::string typed = c.app.platform().inputBox("Fighter Name", "Enter Fighter Names:", "");
   const Fighter f = c.sides.readFighter(side);
-  const std::string error = c.archive.add({archiveNameFromText(typed), f});
+  const FileError error = c.archive.add({archiveNameFromText(typed), f});
   c.window.showAddedEntry();
-  if (!error.empty()) c.app.showMessage(error);
+  if (error) c.app.showMessage(error.message);
 }

@@ -14,7 +14,7 @@ void FighterArchive::open(const std::string& name, std::vector<ArchiveEntry> ent
   entries_ = std::move(entries);
 }
 
-std::string FighterArchive::add(ArchiveEntry entry) {
+FileError FighterArchive::add(ArchiveEntry entry) {
   entries_.push_back(std::move(entry));
   return writeFileAtomic(fileName_, encodeArchive(entries_));
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/files/archive_file.h"
+#include "engine/files/file_error.h"
 
 // The open fighter archive: at most one is open, its entries held in file order.
 class FighterArchive {
@@ -15,9 +16,9 @@ class FighterArchive {
   void close();
   // Makes `entries` of file `name` the open archive.
   void open(const std::string& name, std::vector<ArchiveEntry> entries);
-  // Appends an entry and rewrites the whole file; the error text of a failed rewrite, after
-  // which the entry stays in memory for the next rewrite to store.
-  std::string add(ArchiveEntry entry);
+  // Appends an entry and rewrites the whole file; the error of a failed rewrite, after which
+  // the entry stays in memory for the next rewrite to store.
+  FileError add(ArchiveEntry entry);
 
  private:
   bool open_ = false;

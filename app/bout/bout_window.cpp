@@ -53,6 +53,6 @@ void BoutWindow::onExport() {
   if (!chooseSaveName(app().platform(), session_.lastFolder, "Export CSV", kCsvFilter,
                       kCsvExtension, name))
     return;
-  const std::string error = writeFileAtomic(name, commaSeparated(rounds.columns(), rounds.rows()));
-  if (!error.empty()) app().showMessage(error);
+  const FileError error = writeFileAtomic(name, commaSeparated(rounds.columns(), rounds.rows()));
+  if (error) app().showMessage(error.message);
 }

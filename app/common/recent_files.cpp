@@ -5,7 +5,7 @@
 
 void RecentFiles::load(const std::string& folder) {
   folder_ = folder;
-  if (!readRecentFiles(folder_, entries_).empty()) entries_.clear();
+  if (!readRecentFiles(folder_, entries_).ok()) entries_.clear();
   if (onChange) onChange();
 }
 

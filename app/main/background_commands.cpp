@@ -38,8 +38,8 @@ bool showPictureFile(MainContext& c, const std::string& path) {
 }
 
 void writeDefault(MainContext& c, const std::string& path) {
-  const std::string error = writeSettingsFile(c.session.startFolder, path);
-  if (!error.empty()) c.app.showMessage(error);
+  if (const FileError error = writeSettingsFile(c.session.startFolder, path))
+    c.app.showMessage(error.message);
 }
 
 }  // namespace
@@ -49,8 +49,8 @@ void showBuiltInBackground(MainContext& c) {
   if (!c.session.builtInBackground) {
     auto picture = std::make_shared<Picture>();
     std::string error;
-    if (c.app.platform().decodePicture(kDefaultBackground, kDefaultBackgroundSize, ".jpg",
-                                       *picture, error))
+    if (c.app.platform().decodePicture(kDefaultBackground, kDefaultBackgroundSize, ".jpg", *picture,
+                                       error))
       c.session.builtInBackground = std::move(picture);
   }
   c.window.background.setPicture(c.session.builtInBackground);
@@ -62,9 +62,9 @@ void loadDefaultBackground(MainContext& c) {
   c.session.captionsChoice = readCaptionsFile(c.session.startFolder);
   showCaptionsAsChosen(c);
   std::string path;
-  if (std::string error = readSettingsFile(c.session.startFolder, path); !error.empty()) {
+  if (const FileError error = readSettingsFile(c.session.startFolder, path)) {
     c.session.backgroundPath.clear();
-    c.app.showMessage(error);
+    c.app.showMessage(error.message);
     return;
   }
   c.session.backgroundPath = path;
@@ -99,6 +99,6 @@ void toggleCaptions(MainContext& c) {
   const bool show = !c.window.captionsShown();
   c.session.captionsChoice = show;
   showCaptionsAsChosen(c);
-  const std::string error = writeCaptionsFile(c.session.startFolder, show);
-  if (!error.empty()) c.app.showMessage(error);
+  if (const FileError error = writeCaptionsFile(c.session.startFolder, show))
+    c.app.showMessage(error.message);
 }

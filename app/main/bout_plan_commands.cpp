@@ -104,12 +104,12 @@ void saveBoutPlan(MainContext& c) {
   // not bring back.
   const std::string text = encodeBoutPlan(plan);
   BoutPlan check;
-  if (std::string reason = decodeBoutPlan(text, check); !reason.empty()) {
-    c.app.showMessage("The bout cannot be saved: " + reason + ".");
+  if (const FileError refused = decodeBoutPlan(text, check)) {
+    c.app.showMessage("The bout cannot be saved: " + refused.message + ".");
     return;
   }
-  if (std::string error = writeFileAtomic(name, text); !error.empty()) {
-    c.app.showMessage(error);
+  if (const FileError error = writeFileAtomic(name, text)) {
+    c.app.showMessage(error.message);
     return;
   }
   c.session.recentFiles.add(RecentKind::BoutPlan, 0, name);
@@ -124,8 +124,8 @@ void chooseBoutPlan(MainContext& c) {
 
 bool openBoutPlan(MainContext& c, const std::string& path) {
   BoutPlan plan;
-  if (std::string error = readBoutPlanFile(path, plan); !error.empty()) {
-    c.app.showMessage(error);
+  if (const FileError error = readBoutPlanFile(path, plan)) {
+    c.app.showMessage(error.message);
     return false;
   }
   restorePlan(c, plan);

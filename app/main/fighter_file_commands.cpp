@@ -25,10 +25,10 @@ void saveFighter(MainContext& c, int side) {
   // Every field is read before the file is touched: a bad field leaves the file as it was.
   const Fighter f = c.window.side(side).readFighter();
   const auto bytes = encodeFighter(f);
-  const std::string error = writeFileAtomic(
+  const FileError error = writeFileAtomic(
       name, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-  if (!error.empty()) {
-    c.app.showMessage(error);
+  if (error) {
+    c.app.showMessage(error.message);
     return;
   }
   c.session.recentFiles.add(RecentKind::Fighter, side, name);
@@ -44,8 +44,8 @@ void loadFighter(MainContext& c, int side) {
 
 void loadFighterFile(MainContext& c, int side, const std::string& name) {
   std::uint64_t size = 0;
-  if (std::string error = fileSize(name, size); !error.empty()) {
-    c.app.showMessage(error);
+  if (const FileError error = fileSize(name, size)) {
+    c.app.showMessage(error.message);
     return;
   }
   const FighterFileForm kind = fighterFileFormOfSize(size);
@@ -56,8 +56,8 @@ void loadFighterFile(MainContext& c, int side, const std::string& name) {
   if (kind == FighterFileForm::Old) c.app.showMessage(kOldFighterNotice);
 
   std::vector<unsigned char> bytes;
-  if (std::string error = readFileExactly(name, size, bytes); !error.empty()) {
-    c.app.showMessage(error);
+  if (const FileError error = readFileExactly(name, size, bytes)) {
+    c.app.showMessage(error.message);
     return;
   }
   // The size was checked above, so the bytes hold one of the two forms.
@@ -67,9 +67,9 @@ void loadFighterFile(MainContext& c, int side, const std::string& name) {
   if (kind == FighterFileForm::Old) {
     // The upgrade comes after the fill: a fighter that cannot be shown is never rewritten.
     const auto now = encodeFighter(f);
-    const std::string error = writeFileAtomic(
+    const FileError error = writeFileAtomic(
         name, std::string_view(reinterpret_cast<const char*>(now.data()), now.size()));
-    if (!error.empty()) c.app.showMessage(error);
+    if (error) c.app.showMessage(error.message);
   }
 }
 
@@ -97,8 +97,8 @@ void loadCommandLineFighter(MainContext& c, const std::vector<std::string>& args
   const int side = args.size() >= 2 && parseInt(args[1]) == 1 ? 1 : 2;
   // One record from the file's start: no size test and no upgrade, and it is never written.
   std::vector<unsigned char> bytes;
-  if (std::string error = readFileExactly(args[0], kFighterRecordSize, bytes); !error.empty()) {
-    c.app.showMessage(error);
+  if (const FileError error = readFileExactly(args[0], kFighterRecordSize, bytes)) {
+    c.app.showMessage(error.message);
     return;
   }
   fillFighter(c, side, decodeFighter(bytes.data()));

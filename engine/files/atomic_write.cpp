@@ -61,20 +61,20 @@ void syncFolder(const std::string& folder) {
 
 // Opened without blocking: a named pipe chosen as a file would otherwise wait for a writer
 // forever. Only regular files are read, and for them the flag changes nothing.
-int openForReading(const std::string& path, std::string& error) {
+int openForReading(const std::string& path, FileError& error) {
   int fd;
   do {
     fd = open(path.c_str(), O_RDONLY | O_NONBLOCK);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) {
-    error = failure("Cannot open file", path, errno);
+    error = FileError(failure("Cannot open file", path, errno));
     return -1;
   }
   struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     int err = fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
     close(fd);
-    error = failure("Cannot open file", path, err);
+    error = FileError(failure("Cannot open file", path, err));
     return -1;
   }
   return fd;
@@ -82,7 +82,7 @@ int openForReading(const std::string& path, std::string& error) {
 
 }  // namespace
 
-std::string writeFileAtomic(const std::string& path, std::string_view bytes) {
+FileError writeFileAtomic(const std::string& path, std::string_view bytes) {
   const std::string target = resolveLink(path);
   const std::string folder = folderOf(target);
   // A long name keeps the temporary name within the file system's limit.
@@ -90,9 +90,10 @@ std::string writeFileAtomic(const std::string& path, std::string_view bytes) {
 
   struct stat old;
   const bool existed = stat(target.c_str(), &old) == 0;
-  if (existed && S_ISDIR(old.st_mode)) return failure("Cannot create file", path, EISDIR);
+  if (existed && S_ISDIR(old.st_mode))
+    return FileError(failure("Cannot create file", path, EISDIR));
   if (existed && isReadOnly(target, old))
-    return "Cannot write file " + quoted(path) + ". " + kReadOnlyFile;
+    return FileError("Cannot write file " + quoted(path) + ". " + kReadOnlyFile);
 
   static unsigned counter = 0;
   std::string temp;
@@ -103,7 +104,7 @@ std::string writeFileAtomic(const std::string& path, std::string_view bytes) {
     fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
     if (fd < 0 && errno != EEXIST && errno != EINTR) break;
   }
-  if (fd < 0) return failure("Cannot create file", path, errno);
+  if (fd < 0) return FileError(failure("Cannot create file", path, errno));
 
   bool ok = writeAll(fd, bytes);
   if (ok && existed) ok = fchmod(fd, old.st_mode & 07777) == 0;
@@ -119,7 +120,7 @@ std::string writeFileAtomic(const std::string& path, std::string_view bytes) {
   }
   if (!ok) {
     unlink(temp.c_str());
-    return failure("Cannot write file", path, err);
+    return FileError(failure("Cannot write file", path, err));
   }
   syncFolder(folder);
   return {};
@@ -134,21 +135,21 @@ std::string replaceQuestion(const std::string& path) {
   return path.substr(folderOf(path).size()) + " already exists.\nDo you want to replace it?";
 }
 
-std::string fileSize(const std::string& path, std::uint64_t& size) {
-  std::string error;
+FileError fileSize(const std::string& path, std::uint64_t& size) {
+  FileError error;
   int fd = openForReading(path, error);
   if (fd < 0) return error;
   struct stat st;
-  if (fstat(fd, &st) != 0) error = failure("Cannot open file", path, errno);
+  if (fstat(fd, &st) != 0) error = FileError(failure("Cannot open file", path, errno));
   close(fd);
-  if (error.empty()) size = static_cast<std::uint64_t>(st.st_size);
+  if (error.ok()) size = static_cast<std::uint64_t>(st.st_size);
   return error;
 }
 
-std::string readFilePrefix(const std::string& path, std::uint64_t limit,
-                           std::vector<unsigned char>& out) {
+FileError readFilePrefix(const std::string& path, std::uint64_t limit,
+                         std::vector<unsigned char>& out) {
   out.clear();
-  std::string error;
+  FileError error;
   int fd = openForReading(path, error);
   if (fd < 0) return error;
   unsigned char buf[65536];
@@ -157,23 +158,23 @@ std::string readFilePrefix(const std::string& path, std::uint64_t limit,
     ssize_t n = read(fd, buf, static_cast<std::size_t>(want));
     if (n < 0) {
       if (errno == EINTR) continue;
-      error = failure("Cannot read file", path, errno);
+      error = FileError(failure("Cannot read file", path, errno));
       break;
     }
     if (n == 0) break;
     out.insert(out.end(), buf, buf + n);
   }
   close(fd);
-  if (!error.empty()) out.clear();
+  if (error) out.clear();
   return error;
 }
 
-std::string readFileExactly(const std::string& path, std::uint64_t count,
-                            std::vector<unsigned char>& out) {
-  std::string error = readFilePrefix(path, count, out);
-  if (error.empty() && out.size() < count) {
+FileError readFileExactly(const std::string& path, std::uint64_t count,
+                          std::vector<unsigned char>& out) {
+  FileError error = readFilePrefix(path, count, out);
+  if (error.ok() && out.size() < count) {
     out.clear();
-    error = kReadBeyondEnd;
+    error = FileError(kReadBeyondEnd);
   }
   return error;
 }

@@ -4,16 +4,18 @@
 #include <string_view>
 #include <vector>
 
-// File access for the storage commands. Every failure comes back as a text for the
-// platform's error report; nothing throws and nothing is retried.
+#include "engine/files/file_error.h"
+
+// File access for the storage commands. Every failure comes back as a FileError whose message
+// the platform reports; nothing throws and nothing is retried.
 
 // Replaces the content of `path` by `bytes` atomically: a temporary file in the same
 // folder is written, flushed to disk and renamed over the target, so a failure at any
 // point (full disk, missing folder, no permission) leaves the former file whole and no
 // temporary file behind. A symbolic link is followed and its target replaced, and an
 // existing file keeps its permission bits. An existing file the user may not write is
-// refused (kReadOnlyFile) before anything is written. Returns an empty text on success.
-std::string writeFileAtomic(const std::string& path, std::string_view bytes);
+// refused (kReadOnlyFile) before anything is written.
+FileError writeFileAtomic(const std::string& path, std::string_view bytes);
 
 inline constexpr const char* kReadOnlyFile = "The file is read-only.";
 
@@ -23,19 +25,19 @@ bool nameIsTaken(const std::string& path);
 // to replace it?", naming the file without its folder.
 std::string replaceQuestion(const std::string& path);
 
-// The size in bytes of the regular file `path`; an error text for a missing file, a folder
-// or anything that cannot be examined.
-std::string fileSize(const std::string& path, std::uint64_t& size);
+// The size in bytes of the regular file `path`; an error for a missing file, a folder or
+// anything that cannot be examined.
+FileError fileSize(const std::string& path, std::uint64_t& size);
 
 // Reads at most `limit` bytes from the start of `path` into `out`: never more than the
 // file holds, so `out` may come back shorter than `limit`.
-std::string readFilePrefix(const std::string& path, std::uint64_t limit,
-                           std::vector<unsigned char>& out);
+FileError readFilePrefix(const std::string& path, std::uint64_t limit,
+                         std::vector<unsigned char>& out);
 
 // Reads exactly `count` bytes from the start of `path`; a shorter file is the error
 // kReadBeyondEnd.
-std::string readFileExactly(const std::string& path, std::uint64_t count,
-                            std::vector<unsigned char>& out);
+FileError readFileExactly(const std::string& path, std::uint64_t count,
+                          std::vector<unsigned char>& out);
 
 inline constexpr const char* kReadBeyondEnd = "Read beyond end of file";
 

@@ -473,12 +473,12 @@ std::string encodeBoutPlan(const BoutPlan& plan) {
   return crlf;
 }
 
-std::string decodeBoutPlan(std::string_view text, BoutPlan& out) {
+FileError decodeBoutPlan(std::string_view text, BoutPlan& out) {
   try {
     out = decodePlan(text);
-    return "";
+    return {};
   } catch (const Refusal& r) {
-    return r.reason;
+    return FileError(r.reason);
   }
 }
 
@@ -486,20 +486,21 @@ std::string boutPlanRefusal(const std::string& path, const std::string& reason) 
   return "Cannot open " + inQuotes(path) + ": " + reason + ".";
 }
 
-std::string readBoutPlanFile(const std::string& path, BoutPlan& out) {
+FileError readBoutPlanFile(const std::string& path, BoutPlan& out) {
   std::uint64_t size = 0;
-  if (std::string error = fileSize(path, size); !error.empty()) return error;
+  if (FileError error = fileSize(path, size)) return error;
   if (size > kMaxBoutPlanSize)
-    return boutPlanRefusal(path, "it holds " + std::to_string(size) +
-                                     " bytes, far more than a bout plan (at most " +
-                                     std::to_string(kMaxBoutPlanSize) + ")");
+    return FileError(boutPlanRefusal(path, "it holds " + std::to_string(size) +
+                                               " bytes, far more than a bout plan (at most " +
+                                               std::to_string(kMaxBoutPlanSize) + ")"));
   std::vector<unsigned char> bytes;
-  if (std::string error = readFileExactly(path, size, bytes); !error.empty()) return error;
-  const std::string reason = decodeBoutPlan(
-      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), out);
-  return reason.empty() ? "" : boutPlanRefusal(path, reason);
+  if (FileError error = readFileExactly(path, size, bytes)) return error;
+  if (const FileError refused = decodeBoutPlan(
+          std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), out))
+    return FileError(boutPlanRefusal(path, refused.message));
+  return {};
 }
 
-std::string writeBoutPlanFile(const std::string& path, const BoutPlan& plan) {
+FileError writeBoutPlanFile(const std::string& path, const BoutPlan& plan) {
   return writeFileAtomic(path, encodeBoutPlan(plan));
 }

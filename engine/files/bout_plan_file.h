@@ -7,6 +7,7 @@
 
 #include "engine/bout/applied_round.h"
 #include "engine/bout/records.h"
+#include "engine/files/file_error.h"
 
 // A bout plan file (.pugbout): both fighters' inputs as the main window holds them, the rules
 // and the applied rounds, as JSON text. docs/bout-plan-format.md describes the format.
@@ -49,20 +50,20 @@ struct BoutPlan {
 // that reads back to the same bits.
 std::string encodeBoutPlan(const BoutPlan& plan);
 
-// Reads and checks a whole plan. On success returns an empty text and sets `out`; otherwise
-// returns why the text is refused (a clause such as "it is not JSON text") and leaves `out`
-// untouched. Every field must be present with its type and within the range the window can
+// Reads and checks a whole plan. On success sets `out`; otherwise the error's message says why
+// the text is refused (a clause such as "it is not JSON text") and `out` is untouched.
+// Every field must be present with its type and within the range the window can
 // hold: a plan that decodes is one the window shows without correcting any field. Each round
 // must follow from the one before as Apply writes it: a decision some rules give, the totals
 // moved by its figures, the damage added up, the notices Apply announces; and the damage fields
 // must hold the last round's damage.
-std::string decodeBoutPlan(std::string_view text, BoutPlan& out);
+FileError decodeBoutPlan(std::string_view text, BoutPlan& out);
 
 // The message for a refused file: Cannot open "<path>": <reason>.
 std::string boutPlanRefusal(const std::string& path, const std::string& reason);
 
-// Reads the plan in `path`: an error text for a file that cannot be read or is no plan, and
-// then `out` is untouched.
-std::string readBoutPlanFile(const std::string& path, BoutPlan& out);
-// Writes the plan atomically; an error text when it fails, and the former file stays whole.
-std::string writeBoutPlanFile(const std::string& path, const BoutPlan& plan);
+// Reads the plan in `path`: an error for a file that cannot be read or is no plan, and then
+// `out` is untouched.
+FileError readBoutPlanFile(const std::string& path, BoutPlan& out);
+// Writes the plan atomically; an error when it fails, and the former file stays whole.
+FileError writeBoutPlanFile(const std::string& path, const BoutPlan& plan);

@@ -81,19 +81,19 @@ std::string recentFilesPath(const std::string& folder) {
   return folder + "/" + kRecentFilesName;
 }
 
-std::string readRecentFiles(const std::string& folder, std::vector<RecentEntry>& entries) {
+FileError readRecentFiles(const std::string& folder, std::vector<RecentEntry>& entries) {
   entries.clear();
   const std::string path = recentFilesPath(folder);
   struct stat st;
   if (stat(path.c_str(), &st) != 0 && errno == ENOENT) return {};
   std::vector<unsigned char> bytes;
-  std::string error = readFilePrefix(path, kRecentReadLimit, bytes);
-  if (error.empty())
+  FileError error = readFilePrefix(path, kRecentReadLimit, bytes);
+  if (error.ok())
     entries = parseRecentFiles(
         std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   return error;
 }
 
-std::string writeRecentFiles(const std::string& folder, const std::vector<RecentEntry>& entries) {
+FileError writeRecentFiles(const std::string& folder, const std::vector<RecentEntry>& entries) {
   return writeFileAtomic(recentFilesPath(folder), encodeRecentFiles(entries));
 }

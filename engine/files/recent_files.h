@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/files/file_error.h"
+
 // The recent-files list: the last fighter files, archives and bout plans opened or saved,
 // newest first, kept in "recent.dat" beside the settings file. One entry a line,
 // "KIND<TAB>SIDE<TAB>PATH", written with CR LF and read accepting LF alone.
@@ -29,7 +31,7 @@ void addRecentEntry(std::vector<RecentEntry>& entries, RecentEntry entry);
 
 // "recent.dat" in the given folder.
 std::string recentFilesPath(const std::string& folder);
-// No file is an empty list and no error; an unreadable file gives an error text.
-std::string readRecentFiles(const std::string& folder, std::vector<RecentEntry>& entries);
-// Replaces the file atomically; an error text when it fails, and the former file stays whole.
-std::string writeRecentFiles(const std::string& folder, const std::vector<RecentEntry>& entries);
+// No file is an empty list and no error; an unreadable file gives an error.
+FileError readRecentFiles(const std::string& folder, std::vector<RecentEntry>& entries);
+// Replaces the file atomically; an error when it fails, and the former file stays whole.
+FileError writeRecentFiles(const std::string& folder, const std::vector<RecentEntry>& entries);

@@ -29,27 +29,27 @@ std::string settingsPath(const std::string& startFolder) {
   return pathIn(startFolder, kSettingsFileName);
 }
 
-std::string readSettingsFile(const std::string& startFolder, std::string& backgroundPath) {
+FileError readSettingsFile(const std::string& startFolder, std::string& backgroundPath) {
   backgroundPath.clear();
   const std::string path = settingsPath(startFolder);
   struct stat st;
   if (stat(path.c_str(), &st) != 0 && errno == ENOENT) return {};
   std::vector<unsigned char> bytes;
-  std::string error = readFilePrefix(path, kSettingsReadLimit, bytes);
-  if (error.empty()) {
+  FileError error = readFilePrefix(path, kSettingsReadLimit, bytes);
+  if (error.ok()) {
     backgroundPath =
         parseSettings(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   }
   return error;
 }
 
-std::string writeSettingsFile(const std::string& startFolder, const std::string& backgroundPath) {
+FileError writeSettingsFile(const std::string& startFolder, const std::string& backgroundPath) {
   return writeFileAtomic(settingsPath(startFolder), encodeSettings(backgroundPath));
 }
 
 std::optional<bool> readCaptionsFile(const std::string& startFolder) {
   std::vector<unsigned char> bytes;
-  if (!readFilePrefix(pathIn(startFolder, kCaptionsFileName), 16, bytes).empty()) return {};
+  if (!readFilePrefix(pathIn(startFolder, kCaptionsFileName), 16, bytes).ok()) return {};
   const std::string line =
       parseSettings(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   if (line == "1") return true;
@@ -57,6 +57,6 @@ std::optional<bool> readCaptionsFile(const std::string& startFolder) {
   return {};
 }
 
-std::string writeCaptionsFile(const std::string& startFolder, bool show) {
+FileError writeCaptionsFile(const std::string& startFolder, bool show) {
   return writeFileAtomic(pathIn(startFolder, kCaptionsFileName), show ? "1\r\n" : "0\r\n");
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/files/file_error.h"
+
 // The settings file "settings.dat" in the start folder: one line, the default background
 // picture's path, or empty for none. Written with CR LF, read accepting LF alone.
 inline constexpr const char* kSettingsFileName = "settings.dat";
@@ -18,12 +20,12 @@ std::string encodeSettings(const std::string& backgroundPath);
 std::string settingsPath(const std::string& startFolder);
 
 // Reads the first line of the settings file in `startFolder` into `backgroundPath`. No file
-// means no default and is no error; a file that cannot be read gives an error text and an
-// empty path.
-std::string readSettingsFile(const std::string& startFolder, std::string& backgroundPath);
-// Replaces the settings file in `startFolder` atomically; an error text when it fails, and
-// the former file stays whole.
-std::string writeSettingsFile(const std::string& startFolder, const std::string& backgroundPath);
+// means no default and is no error; a file that cannot be read gives an error and an empty
+// path.
+FileError readSettingsFile(const std::string& startFolder, std::string& backgroundPath);
+// Replaces the settings file in `startFolder` atomically; an error when it fails, and the
+// former file stays whole.
+FileError writeSettingsFile(const std::string& startFolder, const std::string& backgroundPath);
 
 // The Show Captions choice, in a file of its own beside settings.dat so that settings.dat
 // keeps its one line: "1" (show) or "0" (hide), then CR LF.
@@ -32,5 +34,5 @@ inline constexpr const char* kCaptionsFileName = "captions.dat";
 // The choice the file holds; none without a file, or with one that cannot be read or holds
 // neither value (the program then decides by the picture shown).
 std::optional<bool> readCaptionsFile(const std::string& startFolder);
-// Replaces the file atomically; an error text when it fails, and the former file stays whole.
-std::string writeCaptionsFile(const std::string& startFolder, bool show);
+// Replaces the file atomically; an error when it fails, and the former file stays whole.
+FileError writeCaptionsFile(const std::string& startFolder, bool show);

@@ -67,7 +67,7 @@ class RandomBouts : public ProgramTest {
     menu(m->actions.saveBout);
     ASSERT_EQ(messages(), std::vector<std::string>{}) << name;
     BoutPlan plan;
-    ASSERT_EQ(readBoutPlanFile(path(name), plan), "") << readBytes(path(name));
+    ASSERT_EQ(readBoutPlanFile(path(name), plan).message, "") << readBytes(path(name));
     BoutPlan read, held;
     read.rounds = plan.rounds;
     held.rounds = prog->ledger().rounds();

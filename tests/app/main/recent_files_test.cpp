@@ -30,7 +30,7 @@ class RecentFilesTest : public ProgramTest {
     Fighter f = m->sideA.readFighter();
     f.strength = std::stod(strength);
     const auto bytes = encodeFighter(f);
-    ASSERT_EQ(writeFileAtomic(path(name), std::string(bytes.begin(), bytes.end())), "");
+    ASSERT_EQ(writeFileAtomic(path(name), std::string(bytes.begin(), bytes.end())).message, "");
   }
 };
 

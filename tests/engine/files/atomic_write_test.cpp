@@ -20,11 +20,11 @@ class AtomicWriteTest : public ::testing::Test {
 
 TEST_F(AtomicWriteTest, CreatesAndReplacesWithoutLeavingTemporaryFiles) {
   const std::string target = dir / "champ.ftr";
-  ASSERT_EQ(writeFileAtomic(target, std::string("first\0x", 7)), "");
+  ASSERT_EQ(writeFileAtomic(target, std::string("first\0x", 7)).message, "");
   EXPECT_EQ(readBytes(target), std::string("first\0x", 7));
-  ASSERT_EQ(writeFileAtomic(target, "second, longer content"), "");
+  ASSERT_EQ(writeFileAtomic(target, "second, longer content").message, "");
   EXPECT_EQ(readBytes(target), "second, longer content");
-  ASSERT_EQ(writeFileAtomic(target, ""), "");
+  ASSERT_EQ(writeFileAtomic(target, "").message, "");
   EXPECT_EQ(fs::file_size(target), 0u);
   EXPECT_EQ(dir.names(), std::set<std::string>{"champ.ftr"});
 }
@@ -41,7 +41,7 @@ TEST_F(AtomicWriteTest, FailedWriteKeepsFormerFile) {
   struct rlimit small = saved;
   small.rlim_cur = 4;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  std::string error = writeFileAtomic(target, std::string(100, 'x'));
+  std::string error = writeFileAtomic(target, std::string(100, 'x')).message;
   setrlimit(RLIMIT_FSIZE, &saved);
   std::signal(SIGXFSZ, oldHandler);
 
@@ -55,7 +55,7 @@ TEST_F(AtomicWriteTest, UnwritableTargetsAreReported) {
   writeBytes(dir / "folder.fta/inside", "kept");
   const std::string targets[] = {dir / "missing/champ.ftr", dir / "folder.fta"};
   for (const std::string& target : targets) {
-    EXPECT_NE(writeFileAtomic(target, "data"), "") << target;
+    EXPECT_NE(writeFileAtomic(target, "data").message, "") << target;
   }
   EXPECT_EQ(readBytes(dir / "folder.fta/inside"), "kept");
   EXPECT_EQ(dir.names(), std::set<std::string>{"folder.fta"});
@@ -68,7 +68,7 @@ TEST_F(AtomicWriteTest, KeepsLinksAndPermissions) {
   ASSERT_EQ(chmod(real.c_str(), 0640), 0);
   fs::create_symlink(real, link);
 
-  ASSERT_EQ(writeFileAtomic(link, "new"), "");
+  ASSERT_EQ(writeFileAtomic(link, "new").message, "");
   EXPECT_TRUE(fs::is_symlink(link));
   EXPECT_EQ(readBytes(real), "new");
   struct stat st;
@@ -89,7 +89,7 @@ TEST_F(AtomicWriteTest, ReadOnlyTargetsAreRefusedAndKept) {
   fs::create_symlink(open, dir / "to-open.ftr");
 
   for (const std::string& target : {locked, dir / "to-locked.ftr"}) {
-    EXPECT_EQ(writeFileAtomic(target, "new"),
+    EXPECT_EQ(writeFileAtomic(target, "new").message,
               "Cannot write file \"" + target + "\". The file is read-only.");
   }
   EXPECT_EQ(readBytes(locked), "locked");
@@ -97,7 +97,7 @@ TEST_F(AtomicWriteTest, ReadOnlyTargetsAreRefusedAndKept) {
   ASSERT_EQ(stat(locked.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0444u);
 
-  ASSERT_EQ(writeFileAtomic(dir / "to-open.ftr", "new"), "");
+  ASSERT_EQ(writeFileAtomic(dir / "to-open.ftr", "new").message, "");
   EXPECT_EQ(readBytes(open), "new");
   EXPECT_TRUE(fs::is_symlink(dir / "to-open.ftr"));
   EXPECT_EQ(dir.names(),
@@ -120,17 +120,17 @@ TEST_F(AtomicWriteTest, ReadsNeverPastTheFile) {
   const std::string path = dir / "short";
   writeBytes(path, std::string(48, '\x01'));
   std::uint64_t size = 0;
-  ASSERT_EQ(fileSize(path, size), "");
+  ASSERT_EQ(fileSize(path, size).message, "");
   EXPECT_EQ(size, 48u);
 
   std::vector<unsigned char> bytes;
-  EXPECT_EQ(readFilePrefix(path, 72, bytes), "");
+  EXPECT_EQ(readFilePrefix(path, 72, bytes).message, "");
   EXPECT_EQ(bytes.size(), 48u);
-  EXPECT_EQ(readFilePrefix(path, 10, bytes), "");
+  EXPECT_EQ(readFilePrefix(path, 10, bytes).message, "");
   EXPECT_EQ(bytes.size(), 10u);
-  EXPECT_EQ(readFileExactly(path, 72, bytes), kReadBeyondEnd);
+  EXPECT_EQ(readFileExactly(path, 72, bytes).message, kReadBeyondEnd);
   EXPECT_TRUE(bytes.empty());
-  EXPECT_EQ(readFileExactly(path, 48, bytes), "");
+  EXPECT_EQ(readFileExactly(path, 48, bytes).message, "");
   EXPECT_EQ(bytes.size(), 48u);
 }
 
@@ -140,10 +140,10 @@ TEST_F(AtomicWriteTest, ReadingAnythingButAFileIsAnError) {
   std::uint64_t size = 0;
   std::vector<unsigned char> bytes;
   for (const std::string& path : {dir.path(), dir / "missing.ftr", dir / "pipe.ftr"}) {
-    EXPECT_NE(fileSize(path, size), "") << path;
-    EXPECT_NE(readFilePrefix(path, 72, bytes), "") << path;
+    EXPECT_NE(fileSize(path, size).message, "") << path;
+    EXPECT_NE(readFilePrefix(path, 72, bytes).message, "") << path;
   }
-  EXPECT_NE(fileSize(dir / "missing.ftr", size).find("No such file"), std::string::npos);
+  EXPECT_NE(fileSize(dir / "missing.ftr", size).message.find("No such file"), std::string::npos);
 }
 
 TEST(FileNames, ExtensionRule) {

@@ -160,7 +160,7 @@ void expectSamePlan(const BoutPlan& got, const BoutPlan& want) {
 
 BoutPlan decoded(const std::string& text) {
   BoutPlan p;
-  const std::string error = decodeBoutPlan(text, p);
+  const std::string error = decodeBoutPlan(text, p).message;
   EXPECT_EQ(error, "");
   return p;
 }
@@ -349,7 +349,7 @@ std::vector<Refused> refusals() {
 TEST(BoutPlanFile, RefusesWhatIsNoPlanAndLeavesTheResultUntouched) {
   for (const Refused& c : refusals()) {
     BoutPlan out = fullPlan(2);
-    EXPECT_EQ(decodeBoutPlan(c.text, out), c.reason) << c.what;
+    EXPECT_EQ(decodeBoutPlan(c.text, out).message, c.reason) << c.what;
     expectSamePlan(out, fullPlan(2));
   }
 }
@@ -433,7 +433,7 @@ TEST(BoutPlanFile, RefusesRoundsThatContradictEachOther) {
   };
   for (const auto& c : cases) {
     BoutPlan out = fullPlan(2);
-    EXPECT_EQ(decodeBoutPlan(edited(c.edit), out), c.reason) << c.what;
+    EXPECT_EQ(decodeBoutPlan(edited(c.edit), out).message, c.reason) << c.what;
     expectSamePlan(out, fullPlan(2));
   }
   // What Back to the start writes, and no plan changed at all.
@@ -443,18 +443,19 @@ TEST(BoutPlanFile, RefusesRoundsThatContradictEachOther) {
                              j["fighterA"]["damageHint"] = "0.0";
                              j["fighterB"]["damageHint"] = "0";
                            }),
-                           out),
+                           out)
+                .message,
             "");
-  EXPECT_EQ(decodeBoutPlan(edited([](Json&) {}), out), "");
+  EXPECT_EQ(decodeBoutPlan(edited([](Json&) {}), out).message, "");
 }
 
 TEST(BoutPlanFile, FileWrittenReadAndRefusedByName) {
   TestFolder dir;
   const std::string path = dir / "title.pugbout";
-  ASSERT_EQ(writeBoutPlanFile(path, fullPlan(4)), "");
+  ASSERT_EQ(writeBoutPlanFile(path, fullPlan(4)).message, "");
   EXPECT_EQ(readBytes(path), encodeBoutPlan(fullPlan(4)));
   BoutPlan read;
-  ASSERT_EQ(readBoutPlanFile(path, read), "");
+  ASSERT_EQ(readBoutPlanFile(path, read).message, "");
   expectSamePlan(read, fullPlan(4));
 
   // Refusals name the file; the plan passed in stays as it was.
@@ -469,13 +470,13 @@ TEST(BoutPlanFile, FileWrittenReadAndRefusedByName) {
   };
   for (const auto& [name, message] : cases) {
     BoutPlan out = fullPlan(1);
-    EXPECT_EQ(readBoutPlanFile(name, out), message);
+    EXPECT_EQ(readBoutPlanFile(name, out).message, message);
     expectSamePlan(out, fullPlan(1));
   }
   // A missing file or a folder is reported as every other read reports it.
   BoutPlan out;
-  EXPECT_NE(readBoutPlanFile(dir / "missing.pugbout", out), "");
-  EXPECT_NE(readBoutPlanFile(dir.path(), out), "");
+  EXPECT_NE(readBoutPlanFile(dir / "missing.pugbout", out).message, "");
+  EXPECT_NE(readBoutPlanFile(dir.path(), out).message, "");
 }
 
 }  // namespace

@@ -55,18 +55,18 @@ TEST(RecentFiles, AddingPutsFirstOnceAndKeepsEight) {
 TEST(RecentFiles, FolderRoundTrip) {
   TestFolder dir;
   std::vector<RecentEntry> read{{K::Fighter, 1, "stale"}};
-  EXPECT_EQ(readRecentFiles(dir.path(), read), "");  // no file: an empty list, no error
+  EXPECT_EQ(readRecentFiles(dir.path(), read).message, "");  // no file: an empty list, no error
   EXPECT_TRUE(read.empty());
 
   const std::vector<RecentEntry> list{{K::BoutPlan, 0, "/f/p.pugbout"},
                                       {K::Fighter, 2, "/f/j.ftr"}};
-  ASSERT_EQ(writeRecentFiles(dir.path(), list), "");
-  EXPECT_EQ(readRecentFiles(dir.path() + "/", read), "");
+  ASSERT_EQ(writeRecentFiles(dir.path(), list).message, "");
+  EXPECT_EQ(readRecentFiles(dir.path() + "/", read).message, "");
   EXPECT_EQ(read, list);
   EXPECT_EQ(encodeRecentFiles(list), "bout\t0\t/f/p.pugbout\r\nfighter\t2\t/f/j.ftr\r\n");
 
   // A list that cannot be written (no such folder) is an error text.
-  EXPECT_NE(writeRecentFiles(dir / "missing", list), "");
+  EXPECT_NE(writeRecentFiles(dir / "missing", list).message, "");
 }
 
 }  // namespace

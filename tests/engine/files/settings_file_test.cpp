@@ -35,17 +35,17 @@ TEST(SettingsFile, WrittenAsOneCrLfLine) {
 TEST(SettingsFile, FolderRoundTripAndRemoveDefault) {
   TestFolder dir;
   std::string path = "stale";
-  EXPECT_EQ(readSettingsFile(dir.path(), path), "");  // no file: no default, no error
+  EXPECT_EQ(readSettingsFile(dir.path(), path).message, "");  // no file: no default, no error
   EXPECT_EQ(path, "");
 
-  ASSERT_EQ(writeSettingsFile(dir.path(), "/pics/ring.jpg"), "");
+  ASSERT_EQ(writeSettingsFile(dir.path(), "/pics/ring.jpg").message, "");
   EXPECT_EQ(readBytes(dir / "settings.dat"), "/pics/ring.jpg\r\n");
-  EXPECT_EQ(readSettingsFile(dir.path(), path), "");
+  EXPECT_EQ(readSettingsFile(dir.path(), path).message, "");
   EXPECT_EQ(path, "/pics/ring.jpg");
 
-  ASSERT_EQ(writeSettingsFile(dir.path(), ""), "");
+  ASSERT_EQ(writeSettingsFile(dir.path(), "").message, "");
   EXPECT_EQ(readBytes(dir / "settings.dat"), "\r\n");
-  EXPECT_EQ(readSettingsFile(dir.path(), path), "");
+  EXPECT_EQ(readSettingsFile(dir.path(), path).message, "");
   EXPECT_EQ(path, "");
   EXPECT_EQ(dir.names(), std::set<std::string>{"settings.dat"});
 }
@@ -54,10 +54,10 @@ TEST(SettingsFile, UnreadableFileIsReportedWithEmptyPath) {
   TestFolder dir;
   std::filesystem::create_directory(dir / "settings.dat");
   std::string path = "stale";
-  EXPECT_NE(readSettingsFile(dir.path(), path), "");
+  EXPECT_NE(readSettingsFile(dir.path(), path).message, "");
   EXPECT_EQ(path, "");
   // Writing over a folder fails and leaves it.
-  EXPECT_NE(writeSettingsFile(dir.path(), "/pics/ring.jpg"), "");
+  EXPECT_NE(writeSettingsFile(dir.path(), "/pics/ring.jpg").message, "");
   EXPECT_TRUE(std::filesystem::is_directory(dir / "settings.dat"));
 }
 

@@ -74,7 +74,7 @@ class QtDesktop : public ::testing::Test {
     Fighter f = m->sideA.readFighter();
     f.strength = strength;
     const auto bytes = encodeFighter(f);
-    ASSERT_EQ(writeFileAtomic(path(name), std::string(bytes.begin(), bytes.end())), "");
+    ASSERT_EQ(writeFileAtomic(path(name), std::string(bytes.begin(), bytes.end())).message, "");
   }
   // A file dragged from a file manager and let go over the middle of `target`.
   void dropFile(QWidget* target, const std::string& file) {
