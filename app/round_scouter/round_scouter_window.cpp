@@ -144,12 +144,12 @@ RoundScouterWindow::RoundScouterWindow(ui::Application& app, ScoutedFields& sour
       stunDamage(this, "txtstundam1", field(120, kDamageRow + kRowStep, 44), "5.5"),
       chin(this, "txtchn1", field(120, kDamageRow + 2 * kRowStep, 44), "12"),
       strengthLabel(this, "lblstr", captionAt(8, kDamageRow + 88, 104), "Scouted STR"),
-      strengthPlusKpLabel(this, "lblstrkp", captionAt(8, kDamageRow + 88 + kRowStep, 104),
-                          "Scouted STR+3KP"),
+      strengthPlus3KpLabel(this, "lblstrkp", captionAt(8, kDamageRow + 88 + kRowStep, 104),
+                           "Scouted STR+3KP"),
       knockoutPowerLabel(this, "lblkp", captionAt(8, kDamageRow + 88 + 2 * kRowStep, 104),
                          "Derived KP"),
       strength(this, "txtstr2", field(120, kDamageRow + 88, 44), "12.4"),
-      strengthPlusKp(this, "txtstrkp2", field(120, kDamageRow + 88 + kRowStep, 44), "12.4"),
+      strengthPlus3Kp(this, "txtstrkp2", field(120, kDamageRow + 88 + kRowStep, 44), "12.4"),
       knockoutPower(this, "txtkp2", field(120, kDamageRow + 88 + 2 * kRowStep, 44), "0.0"),
       instructions{{instruction(this, 0), instruction(this, 1), instruction(this, 2),
                     instruction(this, 3), instruction(this, 4), instruction(this, 5),
@@ -167,7 +167,7 @@ RoundScouterWindow::RoundScouterWindow(ui::Application& app, ScoutedFields& sour
   setAlphaBlendValue(200);
 
   for (ui::Label* l : {&ratingSumLabel, &enduranceDamageLabel, &stunDamageLabel, &chinLabel,
-                       &strengthLabel, &strengthPlusKpLabel, &knockoutPowerLabel})
+                       &strengthLabel, &strengthPlus3KpLabel, &knockoutPowerLabel})
     boldItalic(*l);
   for (int i = 7; i < 10; ++i) instructions[static_cast<std::size_t>(i)].setFontColor(ui::kRed);
 
@@ -175,7 +175,7 @@ RoundScouterWindow::RoundScouterWindow(ui::Application& app, ScoutedFields& sour
   enduranceDamage.maxLength = 5;
   stunDamage.maxLength = 5;
   chin.maxLength = 2;
-  for (ui::Edit* e : {&strength, &strengthPlusKp, &knockoutPower}) {
+  for (ui::Edit* e : {&strength, &strengthPlus3Kp, &knockoutPower}) {
     e->readOnly = true;
     e->tabOrder = -1;
   }
@@ -256,8 +256,8 @@ void RoundScouterWindow::calculate() {
       case F::StrengthB:
         target = &strength;
         break;
-      case F::StrengthPlusKpB:
-        target = &strengthPlusKp;
+      case F::StrengthPlus3KpB:
+        target = &strengthPlus3Kp;
         break;
       case F::KnockoutPowerB:
         target = &knockoutPower;

@@ -48,8 +48,8 @@ class RoundScouterWindow : public ui::Form {
   ui::Button getStats;
   ui::Label enduranceDamageLabel, stunDamageLabel, chinLabel;
   ui::Edit enduranceDamage, stunDamage, chin;
-  ui::Label strengthLabel, strengthPlusKpLabel, knockoutPowerLabel;
-  ui::Edit strength, strengthPlusKp, knockoutPower;
+  ui::Label strengthLabel, strengthPlus3KpLabel, knockoutPowerLabel;
+  ui::Edit strength, strengthPlus3Kp, knockoutPower;
   std::array<ui::Label, 10> instructions;
 
   // The change handler of every input, AGG, POW and SPD: the range gate, then the calculation.

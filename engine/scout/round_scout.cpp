@@ -185,7 +185,7 @@ void writeStrengthB(const RoundScoutInput& in, const Worked& w, const Reach& rea
       f.stun / w.eB * 100.0_x);
   const double kpB = storeChecked((Ext(STR3KP_B) - strB) / 3.0_x);
   write(RoundScoutField::StrengthB, fixed(4, 1, strB));
-  write(RoundScoutField::StrengthPlusKpB, fixed(4, 1, STR3KP_B));
+  write(RoundScoutField::StrengthPlus3KpB, fixed(4, 1, STR3KP_B));
   write(RoundScoutField::KnockoutPowerB, fixed(4, 1, kpB));
 }
 

@@ -50,7 +50,7 @@ enum class RoundScoutField {
   SpeedA,
   SpeedB,
   StrengthB,
-  StrengthPlusKpB,
+  StrengthPlus3KpB,
   KnockoutPowerB
 };
 using RoundScoutSink = std::function<void(RoundScoutField, const std::string&)>;

@@ -41,7 +41,7 @@ ScoutRun scout(const RoundScoutInput& in) {
 const Writes kDefaultResults = {{F::AggressionA, "6"},     {F::PowerA, "6"},
                                 {F::AggressionB, "6"},     {F::PowerB, "6"},
                                 {F::SpeedA, "11.4"},       {F::SpeedB, "11.4"},
-                                {F::StrengthB, "12.4"},    {F::StrengthPlusKpB, "12.4"},
+                                {F::StrengthB, "12.4"},    {F::StrengthPlus3KpB, "12.4"},
                                 {F::KnockoutPowerB, "0.0"}};
 
 Writes defaultsWith(const Writes& changes) {
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         // B's clinch lowers the AGG that B's damage is divided by.
         Case{"ClinchB", [](RoundScoutInput& in) { in.b.style = scout::ScoutStyle::Clinch; },
              defaultsWith(
-                 {{F::AggressionB, "7"}, {F::StrengthB, "12.6"}, {F::StrengthPlusKpB, "12.6"}}),
+                 {{F::AggressionB, "7"}, {F::StrengthB, "12.6"}, {F::StrengthPlus3KpB, "12.6"}}),
              ""},
         Case{"HitRatioAboveOne",
              [](RoundScoutInput& in) {
@@ -102,27 +102,27 @@ INSTANTIATE_TEST_SUITE_P(
              defaultsWith({{F::SpeedA, ">119.0"},
                            {F::SpeedB, "33.9"},
                            {F::StrengthB, "13.5"},
-                           {F::StrengthPlusKpB, "13.5"}}),
+                           {F::StrengthPlus3KpB, "13.5"}}),
              ""},
         // B's target scales both B's hit ratio (SPD 14.5) and the damage factors.
         Case{"HeadTargetB", [](RoundScoutInput& in) { in.b.target = 1; },
              defaultsWith({{F::SpeedB, "14.5"},
                            {F::StrengthB, "13.7"},
-                           {F::StrengthPlusKpB, "9.2"},
+                           {F::StrengthPlus3KpB, "9.2"},
                            {F::KnockoutPowerB, "-1.5"}}),
              ""},
         Case{"HeightAdvantageA", [](RoundScoutInput& in) { in.a.hgt = "9"; },
              defaultsWith({{F::SpeedA, "9.4"},
                            {F::SpeedB, "11.8"},
                            {F::StrengthB, "14.2"},
-                           {F::StrengthPlusKpB, "13.9"},
+                           {F::StrengthPlus3KpB, "13.9"},
                            {F::KnockoutPowerB, "-0.1"}}),
              ""},
         Case{"RatingSum", [](RoundScoutInput& in) { in.sum = "22"; },
              defaultsWith({{F::SpeedA, "16.3"},
                            {F::SpeedB, "16.3"},
                            {F::StrengthB, "10.4"},
-                           {F::StrengthPlusKpB, "10.4"}}),
+                           {F::StrengthPlus3KpB, "10.4"}}),
              ""},
         Case{"Endurance",
              [](RoundScoutInput& in) {
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
              defaultsWith({{F::SpeedA, "12.0"},
                            {F::SpeedB, "21.5"},
                            {F::StrengthB, "14.4"},
-                           {F::StrengthPlusKpB, "11.9"},
+                           {F::StrengthPlus3KpB, "11.9"},
                            {F::KnockoutPowerB, "-0.8"}}),
              ""},
         Case{"ThrownBelowLandedB",
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                            {F::PowerB, ">9"},
                            {F::SpeedB, "23.3"},
                            {F::StrengthB, "8.2"},
-                           {F::StrengthPlusKpB, "8.2"}}),
+                           {F::StrengthPlus3KpB, "8.2"}}),
              ""},
         // AGG + POW above 19 stops after A's estimates.
         Case{"TooAggressiveA",
@@ -203,8 +203,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RoundScout, WritesInTheWindowsOrder) {
   const ScoutRun run = scout(RoundScoutInput{});
   const std::vector<RoundScoutField> expected = {
-      F::AggressionA, F::PowerA,    F::AggressionB,     F::PowerB,        F::SpeedA,
-      F::SpeedB,      F::StrengthB, F::StrengthPlusKpB, F::KnockoutPowerB};
+      F::AggressionA, F::PowerA,    F::AggressionB,      F::PowerB,        F::SpeedA,
+      F::SpeedB,      F::StrengthB, F::StrengthPlus3KpB, F::KnockoutPowerB};
   EXPECT_EQ(run.order, expected);
 }
 
