@@ -9,18 +9,16 @@
 
 #include "pug_version.h"
 
-namespace cmdline {
-
 // How a program takes an option that is not a standard one: not at all, alone, or with the
 // next argument as its value.
-enum class Takes { Nothing, Flag, Value };
-using OptionRule = std::function<Takes(std::string_view)>;
+enum class OptionTakes { Nothing, Flag, Value };
+using OptionRule = std::function<OptionTakes(std::string_view)>;
 
-inline Takes noOtherOptions(std::string_view) { return Takes::Nothing; }
+inline OptionTakes noOtherOptions(std::string_view) { return OptionTakes::Nothing; }
 
 // The options QApplication and its platforms take (Qt accepts them with one or two dashes).
 // Checking them here lets an unknown option be reported before any display is needed.
-inline Takes qtOption(std::string_view arg) {
+inline OptionTakes qtOption(std::string_view arg) {
   if (arg.size() > 2 && arg[1] == '-') arg.remove_prefix(1);
   static constexpr std::string_view kFlags[] = {"-reverse", "-testability", "-widgetcount",
                                                 "-nograb",  "-dograb",      "-sync"};
@@ -32,16 +30,16 @@ inline Takes qtOption(std::string_view arg) {
   // clang-format on
   static constexpr std::string_view kJoined[] = {"-style=", "-stylesheet=", "-qmljsdebugger="};
   for (std::string_view f : kFlags)
-    if (arg == f) return Takes::Flag;
+    if (arg == f) return OptionTakes::Flag;
   for (std::string_view v : kValued)
-    if (arg == v) return Takes::Value;
+    if (arg == v) return OptionTakes::Value;
   for (std::string_view j : kJoined)
-    if (arg.substr(0, j.size()) == j) return Takes::Flag;
-  return Takes::Nothing;
+    if (arg.substr(0, j.size()) == j) return OptionTakes::Flag;
+  return OptionTakes::Nothing;
 }
 
 // What the options of a command line ask for.
-struct Scan {
+struct OptionScan {
   enum class Kind { Run, Help, Version, Unknown };
   Kind kind = Kind::Run;
   std::string option;  // the unknown option
@@ -49,20 +47,20 @@ struct Scan {
 
 // Reads ARGS (without the program name) up to "--"; the first -h/--help, --version or unknown
 // option decides. "-" alone is an operand; the value of an option taken with one is skipped.
-inline Scan scanOptions(const std::vector<std::string>& args, const OptionRule& other) {
+inline OptionScan scanOptions(const std::vector<std::string>& args, const OptionRule& other) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--") break;
     if (a.size() < 2 || a[0] != '-') continue;
-    if (a == "-h" || a == "--help") return {Scan::Kind::Help, ""};
-    if (a == "--version") return {Scan::Kind::Version, ""};
+    if (a == "-h" || a == "--help") return {OptionScan::Kind::Help, ""};
+    if (a == "--version") return {OptionScan::Kind::Version, ""};
     switch (other(a)) {
-      case Takes::Nothing:
-        return {Scan::Kind::Unknown, a};
-      case Takes::Value:
+      case OptionTakes::Nothing:
+        return {OptionScan::Kind::Unknown, a};
+      case OptionTakes::Value:
         ++i;
         break;
-      case Takes::Flag:
+      case OptionTakes::Flag:
         break;
     }
   }
@@ -72,8 +70,8 @@ inline Scan scanOptions(const std::vector<std::string>& args, const OptionRule& 
 // The operands: every argument that is no option, those after "--" included ("--" itself not).
 // The window program reads them after QApplication has removed the options its platform
 // uses; a Qt option left over (one of another platform) is dropped with its value.
-inline std::vector<std::string> operands(const std::vector<std::string>& args,
-                                         const OptionRule& other) {
+inline std::vector<std::string> commandOperands(const std::vector<std::string>& args,
+                                                const OptionRule& other) {
   std::vector<std::string> operands;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -84,7 +82,7 @@ inline std::vector<std::string> operands(const std::vector<std::string>& args,
     }
     if (a.size() < 2 || a[0] != '-') {
       operands.push_back(a);
-    } else if (other(a) == Takes::Value) {
+    } else if (other(a) == OptionTakes::Value) {
       ++i;
     }
   }
@@ -111,17 +109,17 @@ inline int usageError(std::ostream& err, std::string_view program, std::string_v
 inline int runStandardOptions(std::string_view program, std::string_view usage,
                               const std::vector<std::string>& args, const OptionRule& other,
                               std::ostream& out, std::ostream& err) {
-  const Scan scan = scanOptions(args, other);
+  const OptionScan scan = scanOptions(args, other);
   switch (scan.kind) {
-    case Scan::Kind::Help:
+    case OptionScan::Kind::Help:
       out << usage;
       return 0;
-    case Scan::Kind::Version:
+    case OptionScan::Kind::Version:
       printVersion(out, program);
       return 0;
-    case Scan::Kind::Unknown:
+    case OptionScan::Kind::Unknown:
       return usageError(err, program, "unrecognized option '" + scan.option + "'");
-    case Scan::Kind::Run:
+    case OptionScan::Kind::Run:
       break;
   }
   return -1;
@@ -146,5 +144,3 @@ inline int windowProgramOptions(int argc, char** argv, std::ostream& out, std::o
   return runStandardOptions("pugnet-calculator", kWindowProgramUsage,
                             std::vector<std::string>(argv + 1, argv + argc), qtOption, out, err);
 }
-
-}  // namespace cmdline

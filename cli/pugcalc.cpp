@@ -28,9 +28,9 @@ std::string usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const int status = cmdline::runStandardOptions(
-          "pugcalc", usage(), std::vector<std::string>(argv + 1, argv + argc),
-          cmdline::noOtherOptions, std::cout, std::cerr);
+  if (const int status =
+          runStandardOptions("pugcalc", usage(), std::vector<std::string>(argv + 1, argv + argc),
+                             noOtherOptions, std::cout, std::cerr);
       status >= 0)
     return status;
   std::string script = "-";
@@ -39,8 +39,7 @@ int main(int argc, char** argv) {
   if (i < argc && std::string(argv[i]) != "--") script = argv[i++];
   if (i < argc) {
     if (std::string(argv[i]) != "--")
-      return cmdline::usageError(std::cerr, "pugcalc",
-                                 "extra operand '" + std::string(argv[i]) + "'");
+      return usageError(std::cerr, "pugcalc", "extra operand '" + std::string(argv[i]) + "'");
     for (++i; i < argc; ++i) args.emplace_back(argv[i]);
   }
 

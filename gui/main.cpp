@@ -16,8 +16,7 @@
 #include "ui/qt/qt_views.h"
 
 int main(int argc, char* argv[]) {
-  if (const int status = cmdline::windowProgramOptions(argc, argv, std::cout, std::cerr);
-      status >= 0)
+  if (const int status = windowProgramOptions(argc, argv, std::cout, std::cerr); status >= 0)
     return status;
   QApplication qapp(argc, argv);
   // Where QSettings keeps the user's window positions.
@@ -31,7 +30,7 @@ int main(int argc, char* argv[]) {
   ui::QtPlatform platform;
   // Qt has removed the options it used; the rest of its options are dropped here.
   std::vector<std::string> args =
-      cmdline::operands(std::vector<std::string>(argv + 1, argv + argc), cmdline::qtOption);
+      commandOperands(std::vector<std::string>(argv + 1, argv + argc), qtOption);
   Program program(platform, std::move(args));
   try {
     program.start();

@@ -2,7 +2,6 @@
 
 #include "app/main/main_captions.h"
 
-namespace bg {
 namespace {
 
 // Fighter B's block is Fighter A's moved this far right.
@@ -91,5 +90,3 @@ std::vector<Control> controls() {
 }
 
 std::vector<Caption> captions() { return mainWindowCaptions(); }
-
-}  // namespace bg

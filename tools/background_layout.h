@@ -7,8 +7,6 @@
 
 #include "ui/field_caption.h"
 
-namespace bg {
-
 inline constexpr int kWidth = 618;
 inline constexpr int kHeight = 446;
 
@@ -27,5 +25,3 @@ using Place = ui::CaptionPlace;
 
 std::vector<Control> controls();
 std::vector<Caption> captions();
-
-}  // namespace bg

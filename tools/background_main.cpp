@@ -44,13 +44,13 @@ int main(int argc, char** argv) {
   if (out.isEmpty()) return usage();
 
   // Another family would change every caption's width and the layout checks with it.
-  const QFontInfo used(bg::captionFont());
+  const QFontInfo used(captionFont());
   if (used.family() != "DejaVu Sans") {
     std::fprintf(stderr, "DejaVu Sans is not installed (got %s)\n", qPrintable(used.family()));
     return 1;
   }
 
-  const QString error = bg::writeBaselineJpeg(bg::paintBackground(), out, kJpegQuality);
+  const QString error = writeBaselineJpeg(paintBackground(), out, kJpegQuality);
   if (!error.isEmpty()) {
     std::fprintf(stderr, "%s: %s\n", qPrintable(out), qPrintable(error));
     return 1;
@@ -60,16 +60,16 @@ int main(int argc, char** argv) {
   // Judge the picture as the program will see it: decoded from the JPEG.
   QImageReader reader(out);
   const QImage written = reader.read();
-  if (written.isNull() || written.size() != QSize(bg::kWidth, bg::kHeight)) {
+  if (written.isNull() || written.size() != QSize(kWidth, kHeight)) {
     std::fprintf(stderr, "%s: cannot read back: %s\n", qPrintable(out),
                  qPrintable(reader.errorString()));
     return 1;
   }
-  if (!bg::paintCheck(written).save(check)) {
+  if (!paintCheck(written).save(check)) {
     std::fprintf(stderr, "%s: cannot write\n", qPrintable(check));
     return 1;
   }
-  const QStringList problems = bg::layoutProblems(written);
+  const QStringList problems = layoutProblems(written);
   for (const QString& p : problems) std::fprintf(stderr, "%s\n", qPrintable(p));
   return problems.isEmpty() ? 0 : 1;
 }

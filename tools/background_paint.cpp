@@ -9,7 +9,6 @@
 
 #include "ui/qt/qt_captions.h"
 
-namespace bg {
 namespace {
 
 // Red and blue corners, as in the ring; gold for the round itself.
@@ -234,5 +233,3 @@ QStringList layoutProblems(const QImage& background) {
   }
   return problems;
 }
-
-}  // namespace bg

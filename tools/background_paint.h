@@ -9,8 +9,6 @@
 
 #include "background_layout.h"
 
-namespace bg {
-
 QFont captionFont();
 
 // The ink rectangle of a caption as it is painted.
@@ -23,5 +21,3 @@ QImage paintCheck(const QImage& background);
 
 // captions that touch a control or another caption, and labels standing on light ground.
 QStringList layoutProblems(const QImage& background);
-
-}  // namespace bg

@@ -6,7 +6,6 @@
 
 #include <csetjmp>
 
-namespace bg {
 namespace {
 
 struct ErrorManager {
@@ -61,5 +60,3 @@ QString writeBaselineJpeg(const QImage& image, const QString& path, int quality)
   if (std::fclose(file) != 0) return QStringLiteral("cannot write %1").arg(path);
   return {};
 }
-
-}  // namespace bg

@@ -4,10 +4,6 @@
 #include <QImage>
 #include <QString>
 
-namespace bg {
-
 // Writes `image` as a baseline (sequential, Huffman) JPEG without chroma subsampling, which
 // keeps thin coloured lines and small text sharp. Returns an error text, empty on success.
 QString writeBaselineJpeg(const QImage& image, const QString& path, int quality);
-
-}  // namespace bg

@@ -25,10 +25,9 @@ KpScouterWindow::KpScouterWindow(ui::Application& app)
       opponentEnduranceLabel(this, "lblend1", captionAt(kLeft, kRow + 3 * kStep, 60), "Endurance"),
       aggression(this, "txtagg", field(kLeft + 80, kRow), "4.0"),
       power(this, "txtpow", field(kLeft + 80, kRow + kStep), "8.0"),
-      target(this, "cmbtarget1", field(kLeft + 64, kRow + 2 * kStep, 100),
-             scout::kScoutTargetNames),
+      target(this, "cmbtarget1", field(kLeft + 64, kRow + 2 * kStep, 100), kScoutTargetNames),
       opponentEndurance(this, "cmbend1", field(kLeft + 64, kRow + 3 * kStep, 130),
-                        scout::kEnduranceDescriptors),
+                        kEnduranceDescriptors),
       chinLabel(this, "lblchn", captionAt(kRight, kRow, 72), "Your CHN"),
       agilityLabel(this, "lblagl", captionAt(kRight, kRow + kStep, 72), "Your AGL"),
       defenseLabel(this, "lbldef", captionAt(kRight, kRow + 2 * kStep, 72), "Your DEF"),
@@ -37,7 +36,7 @@ KpScouterWindow::KpScouterWindow(ui::Application& app)
       agility(this, "txtagl", field(kRight + 80, kRow + kStep), "15.0"),
       defense(this, "txtdef", field(kRight + 80, kRow + 2 * kStep), "8"),
       ownEndurance(this, "cmbend2", field(kRight + 64, kRow + 3 * kStep, 130),
-                   scout::kEnduranceDescriptors),
+                   kEnduranceDescriptors),
       enduranceDamageLabel(this, "lblend", captionAt(kMiddle, kDamageRow, 100), "Endurance Dam"),
       stunDamageLabel(this, "lblstun", captionAt(kMiddle, kDamageRow + kStep, 100), "Stun Dam"),
       speedLabel(this, "lblspd", captionAt(kMiddle, kDamageRow + 2 * kStep, 100), "SPD Guess"),
@@ -93,18 +92,18 @@ KpScouterWindow::KpScouterWindow(ui::Application& app)
 }
 
 void KpScouterWindow::onInputChanged() {
-  const scout::KpScoutInput in{aggression.text(),
-                               power.text(),
-                               chin.text(),
-                               agility.text(),
-                               defense.text(),
-                               enduranceDamage.text(),
-                               stunDamage.text(),
-                               speed.text(),
-                               target.itemIndex(),
-                               opponentEndurance.itemIndex(),
-                               ownEndurance.itemIndex()};
-  const auto r = scout::scoutKp(in);
+  const KpScoutInput in{aggression.text(),
+                        power.text(),
+                        chin.text(),
+                        agility.text(),
+                        defense.text(),
+                        enduranceDamage.text(),
+                        stunDamage.text(),
+                        speed.text(),
+                        target.itemIndex(),
+                        opponentEndurance.itemIndex(),
+                        ownEndurance.itemIndex()};
+  const auto r = scoutKp(in);
   if (!r) return;
   strength.setText(r->str);
   strengthPlus3Kp.setText(r->str3kp);

@@ -59,7 +59,7 @@ ScoutSideControls::ScoutSideControls(ui::Form* f, int s)
               s == 1 ? "Fighter A" : "Fighter B"),
       styleLabel(f, controlName("lblstyle", s), captionAt(halfLeft(s), kStyleRow, 90), "Style"),
       style(f, controlName("cmbstyle", s), field(halfLeft(s) + kInputColumn, kStyleRow, 90),
-            scout::kScoutStyleNames),
+            kScoutStyleNames),
       landedLabel(f, controlName("lblpl", s), captionAt(halfLeft(s), kPunchRow, 90),
                   "Punches Landed"),
       thrownLabel(f, controlName("lblpt", s), captionAt(halfLeft(s), kPunchRow + kRowStep, 90),
@@ -89,10 +89,10 @@ ScoutSideControls::ScoutSideControls(ui::Form* f, int s)
       enduranceLabel(f, controlName("lblend", s), captionAt(halfLeft(s), kEnduranceRow, 90),
                      "Endurance"),
       endurance(f, controlName("cmbend", s), field(halfLeft(s) + kInputColumn, kEnduranceRow, 150),
-                scout::kEnduranceDescriptors),
+                kEnduranceDescriptors),
       targetLabel(f, controlName("lbltarget", s), captionAt(halfLeft(s), kTargetRow, 90), "Target"),
       target(f, controlName("cmbtarget", s), field(halfLeft(s) + kInputColumn, kTargetRow, 100),
-             scout::kScoutTargetNames),
+             kScoutTargetNames),
       aggressionLabel(f, controlName("lblagg", s), captionAt(halfLeft(s), kEstimateRow, 90), "AGG"),
       powerLabel(f, controlName("lblpow", s),
                  captionAt(halfLeft(s) + kSecondLabel, kEstimateRow, 32), "POW"),
@@ -117,8 +117,8 @@ ScoutSideControls::ScoutSideControls(ui::Form* f, int s)
   for (ui::Control* c : order) c->tabOrder = tab++;
 }
 
-scout::RoundScoutSide ScoutSideControls::inputs() const {
-  return {static_cast<scout::ScoutStyle>(style.itemIndex()),
+RoundScoutSide ScoutSideControls::inputs() const {
+  return {static_cast<ScoutStyle>(style.itemIndex()),
           endurance.itemIndex(),
           target.itemIndex(),
           landed.text(),
@@ -201,15 +201,15 @@ RoundScouterWindow::RoundScouterWindow(ui::Application& app, ScoutedFields& sour
 bool RoundScouterWindow::clampField(ui::Edit& field) {
   if (classifyNumberText(field.text()) != NumberText::Number) return false;
   const int32_t v = parseInt(field.text());
-  scout::ScoutRange range = scout::ScoutRange::Positive;
+  ScoutRange range = ScoutRange::Positive;
   if (&field == &sideA.height || &field == &sideB.height) {
-    range = scout::ScoutRange::Height;
+    range = ScoutRange::Height;
   } else if (&field == &sideA.powerPunches || &field == &sideB.powerPunches ||
              &field == &sideA.jabs || &field == &sideB.jabs) {
-    range = scout::ScoutRange::NonNegative;
+    range = ScoutRange::NonNegative;
   }
   // The corrected text runs the gate again, nested, before this returns.
-  if (auto corrected = scout::scoutRangeCorrection(range, v)) field.setText(*corrected);
+  if (auto corrected = scoutRangeCorrection(range, v)) field.setText(*corrected);
   return true;
 }
 
@@ -229,10 +229,10 @@ void RoundScouterWindow::onInputChanged(ui::Control& sender) {
 }
 
 void RoundScouterWindow::calculate() {
-  const scout::RoundScoutInput in{sideA.inputs(),         sideB.inputs(),    ratingSum.text(),
-                                  enduranceDamage.text(), stunDamage.text(), chin.text()};
-  scout::scoutRound(in, [this](scout::RoundScoutField f, const std::string& text) {
-    using F = scout::RoundScoutField;
+  const RoundScoutInput in{sideA.inputs(),         sideB.inputs(),    ratingSum.text(),
+                           enduranceDamage.text(), stunDamage.text(), chin.text()};
+  scoutRound(in, [this](RoundScoutField f, const std::string& text) {
+    using F = RoundScoutField;
     ui::Edit* target = nullptr;
     switch (f) {
       case F::AggressionA:
@@ -277,5 +277,5 @@ void RoundScouterWindow::onGetStats() {
   sideA.agility.setText(a.agility);
   sideB.agility.setText(b.agility);
   chin.setText(a.chin);
-  ratingSum.setText(scout::ratingSumText(a.rating, b.rating));
+  ratingSum.setText(ratingSumText(a.rating, b.rating));
 }

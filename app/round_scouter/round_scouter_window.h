@@ -23,7 +23,7 @@ struct ScoutSideControls {
   ui::Label aggressionLabel, powerLabel, speedLabel;
   ui::Edit aggression, power, speed;
 
-  scout::RoundScoutSide inputs() const;
+  RoundScoutSide inputs() const;
 };
 
 // What Get Stats copies from the main window: a side's texts as its fields hold them.

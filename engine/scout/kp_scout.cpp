@@ -4,8 +4,6 @@
 #include "base/numbers.h"
 #include "engine/scout/scout_tables.h"
 
-namespace scout {
-
 std::optional<KpScoutResult> scoutKp(const KpScoutInput& in) {
   for (const std::string* t :
        {&in.agg, &in.pow, &in.chn, &in.agl, &in.def, &in.enddam, &in.stundam, &in.spd}) {
@@ -31,5 +29,3 @@ std::optional<KpScoutResult> scoutKp(const KpScoutInput& in) {
   const double knockoutPower = storeChecked((Ext(STR3KP) - strength) / 3.0_x);
   return KpScoutResult{fixed(4, 1, strength), fixed(4, 1, STR3KP), fixed(4, 1, knockoutPower)};
 }
-
-}  // namespace scout

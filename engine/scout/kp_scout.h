@@ -4,7 +4,6 @@
 
 // The KP Scouter's arithmetic: an opponent's STR and KP from the damage it dealt, given its
 // AGG and POW and a guess at its SPD.
-namespace scout {
 
 struct KpScoutInput {
   std::string agg = "4.0", pow = "8.0";               // theirs
@@ -24,5 +23,3 @@ struct KpScoutResult {
 // like a number but is none throws ConvertError; a division by zero or the root of a
 // negative value throws FloatError.
 std::optional<KpScoutResult> scoutKp(const KpScoutInput& in);
-
-}  // namespace scout

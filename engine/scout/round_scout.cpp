@@ -4,8 +4,6 @@
 #include "base/numbers.h"
 #include "engine/scout/scout_tables.h"
 
-namespace scout {
-
 const std::array<const char*, 4> kScoutStyleNames = {"other", "counter", "clinch", "outside"};
 
 std::optional<std::string> scoutRangeCorrection(ScoutRange range, int32_t v) {
@@ -211,5 +209,3 @@ void scoutRound(const RoundScoutInput& in, const RoundScoutSink& write) {
   removeStyles(e, in, w);
   writeStrengthB(in, w, writeSpeeds(in, pA, pB, w, write), write);
 }
-
-}  // namespace scout

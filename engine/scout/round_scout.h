@@ -7,7 +7,6 @@
 
 // The Round Scouter's arithmetic: an opponent's tactics and stats worked back from one round
 // of a fight report. The window only gathers texts and applies the writes.
-namespace scout {
 
 // The style list of the Round Scouter, in list order.
 enum class ScoutStyle : int { Other, Counter, Clinch, Outside };
@@ -60,5 +59,3 @@ using RoundScoutSink = std::function<void(RoundScoutField, const std::string&)>;
 // below landed, AGG + POW above 19). A text that is no number throws ConvertError and an
 // arithmetic failure throws FloatError; the texts written before stay written.
 void scoutRound(const RoundScoutInput& in, const RoundScoutSink& write);
-
-}  // namespace scout

@@ -1,7 +1,5 @@
 #include "engine/scout/scout_tables.h"
 
-namespace scout {
-
 const std::array<const char*, 10> kEnduranceDescriptors = {
     "100% (Round 1)",    "Doesn't need to rest", "Remains standing", "Grabs water bottle",
     "Obviously tired",   "Slowing down",         "Exhausted",        "Collapses limply",
@@ -24,5 +22,3 @@ TargetFactors targetFactorsOf(int index) {
   if (index < 0 || index >= static_cast<int>(kTargetFactors.size())) return {};
   return kTargetFactors[static_cast<std::size_t>(index)];
 }
-
-}  // namespace scout

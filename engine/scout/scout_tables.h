@@ -1,8 +1,6 @@
 #pragma once
 #include <array>
 
-namespace scout {
-
 // The report's words for how tired a fighter looks, in list order.
 extern const std::array<const char*, 10> kEnduranceDescriptors;
 // The endurance percentage a descriptor stands for; 100 when none is selected.
@@ -18,5 +16,3 @@ struct TargetFactors {
 };
 // Factors of a target list index; 1 and 1 when none is selected.
 TargetFactors targetFactorsOf(int index);
-
-}  // namespace scout

@@ -6,25 +6,24 @@
 #include <string>
 #include <vector>
 
-using cmdline::Scan;
 using Args = std::vector<std::string>;
 
 namespace {
 
-Scan driverScan(const Args& args) { return cmdline::scanOptions(args, cmdline::noOtherOptions); }
-Scan windowScan(const Args& args) { return cmdline::scanOptions(args, cmdline::qtOption); }
+OptionScan driverScan(const Args& args) { return scanOptions(args, noOtherOptions); }
+OptionScan windowScan(const Args& args) { return scanOptions(args, qtOption); }
 
 }  // namespace
 
 TEST(StandardOptions, HelpVersionAndTheFirstOneDecides) {
-  EXPECT_EQ(driverScan({}).kind, Scan::Kind::Run);
-  EXPECT_EQ(driverScan({"script.pug"}).kind, Scan::Kind::Run);
-  EXPECT_EQ(driverScan({"-h"}).kind, Scan::Kind::Help);
-  EXPECT_EQ(driverScan({"script.pug", "--help"}).kind, Scan::Kind::Help);
-  EXPECT_EQ(driverScan({"--version"}).kind, Scan::Kind::Version);
-  EXPECT_EQ(driverScan({"--version", "--bogus"}).kind, Scan::Kind::Version);
-  const Scan unknown = driverScan({"--bogus", "--help"});
-  EXPECT_EQ(unknown.kind, Scan::Kind::Unknown);
+  EXPECT_EQ(driverScan({}).kind, OptionScan::Kind::Run);
+  EXPECT_EQ(driverScan({"script.pug"}).kind, OptionScan::Kind::Run);
+  EXPECT_EQ(driverScan({"-h"}).kind, OptionScan::Kind::Help);
+  EXPECT_EQ(driverScan({"script.pug", "--help"}).kind, OptionScan::Kind::Help);
+  EXPECT_EQ(driverScan({"--version"}).kind, OptionScan::Kind::Version);
+  EXPECT_EQ(driverScan({"--version", "--bogus"}).kind, OptionScan::Kind::Version);
+  const OptionScan unknown = driverScan({"--bogus", "--help"});
+  EXPECT_EQ(unknown.kind, OptionScan::Kind::Unknown);
   EXPECT_EQ(unknown.option, "--bogus");
   // Abbreviations and joined values are not the standard options.
   EXPECT_EQ(driverScan({"--vers"}).option, "--vers");
@@ -33,18 +32,19 @@ TEST(StandardOptions, HelpVersionAndTheFirstOneDecides) {
 }
 
 TEST(StandardOptions, DashAloneIsAnOperandAndDoubleDashEndsTheOptions) {
-  EXPECT_EQ(driverScan({"-"}).kind, Scan::Kind::Run);
-  EXPECT_EQ(driverScan({"-", "--", "--help", "-x"}).kind, Scan::Kind::Run);
-  EXPECT_EQ(driverScan({"--", "--version"}).kind, Scan::Kind::Run);
+  EXPECT_EQ(driverScan({"-"}).kind, OptionScan::Kind::Run);
+  EXPECT_EQ(driverScan({"-", "--", "--help", "-x"}).kind, OptionScan::Kind::Run);
+  EXPECT_EQ(driverScan({"--", "--version"}).kind, OptionScan::Kind::Run);
   EXPECT_EQ(driverScan({"-x", "--"}).option, "-x");
 }
 
 TEST(StandardOptions, QtOptionsAreTakenWithTheirValues) {
-  EXPECT_EQ(windowScan({"-platform", "offscreen", "fighter.ftr"}).kind, Scan::Kind::Run);
-  EXPECT_EQ(windowScan({"--platform", "offscreen"}).kind, Scan::Kind::Run);
-  EXPECT_EQ(windowScan({"-style=fusion", "-reverse", "--stylesheet", "a.qss"}).kind, Scan::Kind::Run);
+  EXPECT_EQ(windowScan({"-platform", "offscreen", "fighter.ftr"}).kind, OptionScan::Kind::Run);
+  EXPECT_EQ(windowScan({"--platform", "offscreen"}).kind, OptionScan::Kind::Run);
+  EXPECT_EQ(windowScan({"-style=fusion", "-reverse", "--stylesheet", "a.qss"}).kind,
+            OptionScan::Kind::Run);
   // A value is never read as an option, as Qt reads it too.
-  EXPECT_EQ(windowScan({"-platform", "--version"}).kind, Scan::Kind::Run);
+  EXPECT_EQ(windowScan({"-platform", "--version"}).kind, OptionScan::Kind::Run);
   EXPECT_EQ(windowScan({"-platform", "offscreen", "--bogus"}).option, "--bogus");
   EXPECT_EQ(windowScan({"-platformx"}).option, "-platformx");
   EXPECT_EQ(windowScan({"---platform", "offscreen"}).option, "---platform");
@@ -53,19 +53,18 @@ TEST(StandardOptions, QtOptionsAreTakenWithTheirValues) {
 }
 
 TEST(StandardOptions, OperandsLeaveOutOptionsButKeepAllAfterDoubleDash) {
-  EXPECT_EQ(cmdline::operands({"a.ftr", "1"}, cmdline::qtOption), (Args{"a.ftr", "1"}));
-  EXPECT_EQ(cmdline::operands({"-display", ":0", "a.ftr", "-reverse", "1"}, cmdline::qtOption),
+  EXPECT_EQ(commandOperands({"a.ftr", "1"}, qtOption), (Args{"a.ftr", "1"}));
+  EXPECT_EQ(commandOperands({"-display", ":0", "a.ftr", "-reverse", "1"}, qtOption),
             (Args{"a.ftr", "1"}));
-  EXPECT_EQ(cmdline::operands({"-", "--", "-x.ftr", "--", "2"}, cmdline::qtOption),
+  EXPECT_EQ(commandOperands({"-", "--", "-x.ftr", "--", "2"}, qtOption),
             (Args{"-", "-x.ftr", "--", "2"}));
-  EXPECT_EQ(cmdline::operands({"-name"}, cmdline::qtOption), Args{});
+  EXPECT_EQ(commandOperands({"-name"}, qtOption), Args{});
 }
 
 TEST(StandardOptions, PrintToTheRightStreamWithTheRightStatus) {
   auto run = [](const Args& args, std::string& out, std::string& err) {
     std::ostringstream o, e;
-    const int status =
-        cmdline::runStandardOptions("prog", "Usage: prog\n", args, cmdline::noOtherOptions, o, e);
+    const int status = runStandardOptions("prog", "Usage: prog\n", args, noOtherOptions, o, e);
     out = o.str();
     err = e.str();
     return status;

@@ -8,8 +8,6 @@
 
 namespace {
 
-using scout::KpScoutInput;
-
 struct Case {
   const char* name;
   std::function<void(KpScoutInput&)> change;
@@ -21,7 +19,7 @@ class KpScoutCases : public testing::TestWithParam<Case> {};
 TEST_P(KpScoutCases, ShowsTheEstimates) {
   KpScoutInput in;
   GetParam().change(in);
-  const auto r = scout::scoutKp(in);
+  const auto r = scoutKp(in);
   ASSERT_TRUE(r.has_value());
   EXPECT_EQ(r->str, GetParam().str);
   EXPECT_EQ(r->str3kp, GetParam().str3kp);
@@ -49,7 +47,7 @@ TEST(KpScout, AnyUnusableInputStopsSilently) {
     for (const char* text : {"", "-", ".", "1a", "+1"}) {
       KpScoutInput in;
       in.*field = text;
-      EXPECT_FALSE(scout::scoutKp(in).has_value()) << "'" << text << "'";
+      EXPECT_FALSE(scoutKp(in).has_value()) << "'" << text << "'";
     }
   }
 }
@@ -81,7 +79,7 @@ TEST(KpScout, Failures) {
     KpScoutInput in;
     r.change(in);
     try {
-      scout::scoutKp(in);
+      scoutKp(in);
       ADD_FAILURE() << "no error for " << r.message;
     } catch (const std::runtime_error& e) {
       EXPECT_EQ(e.what(), r.message);

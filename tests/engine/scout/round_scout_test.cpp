@@ -11,8 +11,6 @@
 
 namespace {
 
-using scout::RoundScoutField;
-using scout::RoundScoutInput;
 using F = RoundScoutField;
 using Writes = std::map<RoundScoutField, std::string>;
 
@@ -25,7 +23,7 @@ struct ScoutRun {
 ScoutRun scout(const RoundScoutInput& in) {
   ScoutRun run;
   try {
-    scout::scoutRound(in, [&](RoundScoutField f, const std::string& text) {
+    scoutRound(in, [&](RoundScoutField f, const std::string& text) {
       EXPECT_EQ(run.writes.count(f), 0u) << "field written twice";
       run.writes[f] = text;
       run.order.push_back(f);
@@ -68,8 +66,7 @@ TEST_P(RoundScoutCases, WritesExactlyTheExpectedResults) {
   EXPECT_EQ(run.error, c.error);
 }
 
-void setPunches(scout::RoundScoutSide& s, const char* landed, const char* thrown,
-                const char* power) {
+void setPunches(RoundScoutSide& s, const char* landed, const char* thrown, const char* power) {
   s.landed = landed;
   s.thrown = thrown;
   s.power = power;
@@ -83,14 +80,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"NoPowerPunchesA", [](RoundScoutInput& in) { in.a.power = "0"; },
              defaultsWith({{F::PowerA, "1"}, {F::SpeedA, "8.9"}}), ""},
         // 7.5 rounds to the even 8; SPD uses AGG x 0.8 only in the jab-heavy branch.
-        Case{"CounterA", [](RoundScoutInput& in) { in.a.style = scout::ScoutStyle::Counter; },
+        Case{"CounterA", [](RoundScoutInput& in) { in.a.style = ScoutStyle::Counter; },
              defaultsWith({{F::AggressionA, "8"}}), ""},
-        Case{"ClinchA", [](RoundScoutInput& in) { in.a.style = scout::ScoutStyle::Clinch; },
+        Case{"ClinchA", [](RoundScoutInput& in) { in.a.style = ScoutStyle::Clinch; },
              defaultsWith({{F::AggressionA, "7"}}), ""},
-        Case{"OutsideA", [](RoundScoutInput& in) { in.a.style = scout::ScoutStyle::Outside; },
+        Case{"OutsideA", [](RoundScoutInput& in) { in.a.style = ScoutStyle::Outside; },
              defaultsWith({{F::PowerA, "7"}, {F::SpeedA, "12.2"}}), ""},
         // B's clinch lowers the AGG that B's damage is divided by.
-        Case{"ClinchB", [](RoundScoutInput& in) { in.b.style = scout::ScoutStyle::Clinch; },
+        Case{"ClinchB", [](RoundScoutInput& in) { in.b.style = ScoutStyle::Clinch; },
              defaultsWith(
                  {{F::AggressionB, "7"}, {F::StrengthB, "12.6"}, {F::StrengthPlus3KpB, "12.6"}}),
              ""},
@@ -172,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ClinchPowZero",
              [](RoundScoutInput& in) {
                setPunches(in.a, "1", "1", "1");
-               in.a.style = scout::ScoutStyle::Clinch;
+               in.a.style = ScoutStyle::Clinch;
              },
              {{F::AggressionA, "1"}, {F::PowerA, "0"}, {F::AggressionB, "6"}, {F::PowerB, "6"}},
              "Invalid floating point operation"},
@@ -209,7 +206,6 @@ TEST(RoundScout, WritesInTheWindowsOrder) {
 }
 
 TEST(RoundScout, RangeCorrections) {
-  using scout::ScoutRange;
   struct Row {
     ScoutRange range;
     int32_t v;
@@ -228,17 +224,17 @@ TEST(RoundScout, RangeCorrections) {
       {ScoutRange::Positive, 1, std::nullopt},
   };
   for (const Row& r : rows) {
-    EXPECT_EQ(scout::scoutRangeCorrection(r.range, r.v), r.text)
+    EXPECT_EQ(scoutRangeCorrection(r.range, r.v), r.text)
         << static_cast<int>(r.range) << " " << r.v;
   }
 }
 
 TEST(RoundScout, RatingSum) {
-  EXPECT_EQ(scout::ratingSumText("10", "12"), "22");
-  EXPECT_EQ(scout::ratingSumText("-5", "3"), "-2");
-  EXPECT_EQ(scout::ratingSumText("2147483647", "1"), "2147483648");
+  EXPECT_EQ(ratingSumText("10", "12"), "22");
+  EXPECT_EQ(ratingSumText("-5", "3"), "-2");
+  EXPECT_EQ(ratingSumText("2147483647", "1"), "2147483648");
   try {
-    scout::ratingSumText("12", "1.");
+    ratingSumText("12", "1.");
     FAIL() << "no error";
   } catch (const ConvertError& e) {
     EXPECT_STREQ(e.what(), "'1.' is not a valid integer value");
@@ -246,16 +242,16 @@ TEST(RoundScout, RatingSum) {
 }
 
 TEST(ScoutTables, UnselectedListsUseTheNeutralValues) {
-  EXPECT_EQ(scout::endurancePercent(-1), 100);
-  EXPECT_EQ(scout::endurancePercent(0), 100);
-  EXPECT_EQ(scout::endurancePercent(1), 92);
-  EXPECT_EQ(scout::endurancePercent(9), 10);
-  EXPECT_EQ(scout::endurancePercent(10), 100);
-  EXPECT_EQ(scout::targetFactorsOf(-1).stun, 1);
-  EXPECT_EQ(scout::targetFactorsOf(-1).endurance, 1);
-  EXPECT_EQ(scout::targetFactorsOf(2).stun, 0.8);
-  EXPECT_EQ(scout::targetFactorsOf(2).endurance, 1.2);
-  EXPECT_EQ(scout::targetFactorsOf(4).stun, 1);
+  EXPECT_EQ(endurancePercent(-1), 100);
+  EXPECT_EQ(endurancePercent(0), 100);
+  EXPECT_EQ(endurancePercent(1), 92);
+  EXPECT_EQ(endurancePercent(9), 10);
+  EXPECT_EQ(endurancePercent(10), 100);
+  EXPECT_EQ(targetFactorsOf(-1).stun, 1);
+  EXPECT_EQ(targetFactorsOf(-1).endurance, 1);
+  EXPECT_EQ(targetFactorsOf(2).stun, 0.8);
+  EXPECT_EQ(targetFactorsOf(2).endurance, 1.2);
+  EXPECT_EQ(targetFactorsOf(4).stun, 1);
 }
 
 }  // namespace
