@@ -21,54 +21,25 @@
 #include "engine/files/atomic_write.h"
 #include "engine/files/fighter_file.h"
 #include "tests/ui/qt/qt_environment.h"
+#include "tests/ui/qt/qt_fixture.h"
 #include "ui/headless/headless_platform.h"
 #include "ui/qt/qt_positions.h"
 #include "ui/qt/qt_views.h"
 
 namespace {
 
-// A started program with Qt views, in a fresh start folder; the window positions live in a
-// settings file of the test's own.
-class QtDesktop : public ::testing::Test {
+// The program on the headless platform with Qt views; the window positions live in a settings
+// file of the test's own.
+class QtDesktop : public QtProgramTest<ui::HeadlessPlatform> {
  protected:
-  QTemporaryDir start;
-  QString previousFolder = QDir::currentPath();
-  ui::HeadlessPlatform platform;  // dialogs and message boxes without a display
   std::unique_ptr<QSettings> settings;
-  std::unique_ptr<ui::WindowPositions> positions;
-  std::unique_ptr<Program> prog;
-  std::unique_ptr<ui::QtViews> views;
-  MainWindow* m = nullptr;
+  std::unique_ptr<ui::WindowPositions> keptPositions;
 
   void SetUp() override {
-    ASSERT_TRUE(start.isValid());
-    QDir::setCurrent(start.path());
-    platform.folder = start.path().toStdString();
     settings = std::make_unique<QSettings>(start.filePath("positions.ini"), QSettings::IniFormat);
-    positions = std::make_unique<ui::WindowPositions>(*settings);
-    run();
-  }
-  void TearDown() override {
-    for (const auto& msg : platform.takeMessages()) ADD_FAILURE() << "unexpected: " << msg.text;
-    stop();
-    QDir::setCurrent(previousFolder);
-  }
-  // Starts the program and its windows, as the user starting the calculator.
-  void run() {
-    prog = std::make_unique<Program>(platform, std::vector<std::string>{});
-    prog->start();
-    m = &prog->mainWindow();
-    views = std::make_unique<ui::QtViews>(prog->app, positions.get());
-    QApplication::processEvents();
-  }
-  void stop() {
-    views.reset();
-    prog.reset();
-  }
-  std::string path(const char* name) const { return start.filePath(name).toStdString(); }
-  ui::QtFormView& view(const char* form) { return *views->find(form); }
-  QLineEdit* mainEdit(const char* name) {
-    return qobject_cast<QLineEdit*>(view("frmmain").widget(name));
+    keptPositions = std::make_unique<ui::WindowPositions>(*settings);
+    positions = keptPositions.get();
+    QtProgramTest::SetUp();
   }
   void writeFighter(const char* name, double strength) {
     Fighter f = m->sideA.readFighter();

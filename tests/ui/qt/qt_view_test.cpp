@@ -25,6 +25,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/bout/bout_window.h"
@@ -33,6 +34,7 @@
 #include "app/main/main_window.h"
 #include "app/program.h"
 #include "tests/ui/qt/qt_environment.h"
+#include "tests/ui/qt/qt_fixture.h"
 #include "ui/qt/qt_platform.h"
 #include "ui/qt/qt_views.h"
 
@@ -73,6 +75,8 @@ class RecordingPlatform : public ui::QtPlatform {
     return initial;
   }
   std::string currentFolder() override { return folder; }
+
+  std::vector<Message> takeMessages() { return std::exchange(messages, {}); }
 };
 
 // Counts the runs of a handler, keeping what it did.
@@ -92,42 +96,9 @@ bool waitFor(const std::function<bool()>& done) {
   return done();
 }
 
-// A started program with a Qt view of each window, in a fresh start folder.
-class QtView : public ::testing::Test {
+// The program on Qt's own platform, its dialogs recorded.
+class QtView : public QtProgramTest<RecordingPlatform> {
  protected:
-  QTemporaryDir start;
-  QString previousFolder = QDir::currentPath();
-  RecordingPlatform platform;
-  std::unique_ptr<Program> prog;
-  std::unique_ptr<ui::QtViews> views;
-  MainWindow* m = nullptr;
-
-  void SetUp() override {
-    ASSERT_TRUE(start.isValid());
-    QDir::setCurrent(start.path());
-    platform.folder = start.path().toStdString();
-    prog = std::make_unique<Program>(platform, std::vector<std::string>{});
-    prog->start();
-    m = &prog->mainWindow();
-    views = std::make_unique<ui::QtViews>(prog->app);
-    QApplication::processEvents();
-  }
-  void TearDown() override {
-    for (const auto& msg : platform.messages) ADD_FAILURE() << "unexpected message: " << msg.text;
-    views.reset();
-    prog.reset();
-    QDir::setCurrent(previousFolder);
-  }
-
-  ui::QtFormView& view(const char* form) { return *views->find(form); }
-  QWidget* window(const char* form) { return view(form).window(); }
-  template <class W>
-  W* widget(const char* form, const std::string& control) {
-    auto* w = qobject_cast<W*>(view(form).widget(control));
-    EXPECT_NE(w, nullptr) << control;
-    return w;
-  }
-  QLineEdit* mainEdit(const std::string& name) { return widget<QLineEdit>("frmmain", name); }
   void trigger(const char* menuItem) {
     QAction* a = view("frmmain").action(menuItem);
     ASSERT_NE(a, nullptr) << menuItem;
@@ -138,11 +109,6 @@ class QtView : public ::testing::Test {
     e->setFocus();
     e->selectAll();
     QTest::keyClicks(e, keys);
-  }
-  std::vector<RecordingPlatform::Message> takeMessages() {
-    auto out = std::move(platform.messages);
-    platform.messages.clear();
-    return out;
   }
 };
 
