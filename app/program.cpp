@@ -6,7 +6,6 @@
 #include "app/archive/archive_window.h"
 #include "app/archive/fighter_archive.h"
 #include "app/bout/bout_window.h"
-#include "app/common/field_help.h"
 #include "app/decision_capture/decision_capture_window.h"
 #include "app/kp_scouter/kp_scouter_window.h"
 #include "app/main/bout_ledger.h"
@@ -29,12 +28,23 @@ struct Program::Links : AdvisorInputs, FighterSides, ScoutedFields, Scorecard, B
   }
 
   // AdvisorInputs
-  Fighter fighter(int side) override { return main().side(side).readFighter(); }
-  Tactics tactics(int side) override { return main().side(side).readTactics(); }
-  std::string enduranceText(int side) override { return main().side(side).endurance.text(); }
+  AdvisorRequest request() override {
+    AdvisorRequest r;
+    for (int side : {1, 2}) r.sides[side - 1].fighter = readFighter(side);
+    for (int side : {1, 2}) {
+      AdvisorRequest::Side& s = r.sides[side - 1];
+      try {
+        s.tactics = main().side(side).readTactics();
+      } catch (const ConvertError& e) {
+        s.tacticsError = e.what();
+      }
+      s.enduranceText = main().side(side).endurance.text();
+    }
+    return r;
+  }
 
   // FighterSides
-  Fighter readFighter(int side) override { return fighter(side); }
+  Fighter readFighter(int side) override { return main().side(side).readFighter(); }
   void putFighter(int side, const Fighter& f) override {
     MainContext c = context();
     fillFighter(c, side, f);
@@ -47,23 +57,11 @@ struct Program::Links : AdvisorInputs, FighterSides, ScoutedFields, Scorecard, B
   }
 
   // Scorecard
-  void addLogLine(const std::string& line) override { card().log.addLine(line); }
-  void deleteLogLine(int index) override { card().log.deleteLine(index); }
-  void clearLog() override { card().log.clear(); }
-  void showTotals(const BoutTotals& t) override {
-    card().score.setText(toText(t.score));
-    card().won.setText(toText(t.won));
-    card().lost.setText(toText(t.lost));
-    card().myKnockdowns.setText(toText(t.myKnockdowns));
-    card().hisKnockdowns.setText(toText(t.hisKnockdowns));
-  }
-  void showRoundNumber(int round) override { card().round.setText(toText(round)); }
-  // The recalculation leaves what the round would add in the hints of the total fields.
-  std::array<std::string, 5> pendingTexts() override {
-    DecisionCaptureWindow& c = card();
-    return {c.score.hint(), c.won.hint(), c.lost.hint(), c.myKnockdowns.hint(),
-            c.hisKnockdowns.hint()};
-  }
+  void addLogLine(const std::string& line) override { card().addLogLine(line); }
+  void deleteLogLine(int index) override { card().deleteLogLine(index); }
+  void clearLog() override { card().clearLog(); }
+  void showTotals(const BoutTotals& t) override { card().showTotals(t); }
+  void showRoundNumber(int round) override { card().showRoundNumber(round); }
 
   // BoutListener
   void boutChanged(const std::vector<AppliedRound>& rounds) override {
@@ -74,13 +72,8 @@ struct Program::Links : AdvisorInputs, FighterSides, ScoutedFields, Scorecard, B
   struct PendingTotals : RoundListener {
     explicit PendingTotals(Links& l) : links(l) {}
     Links& links;
-    void roundCalculated(const RoundResult&, const RoundTexts& t) override {
-      DecisionCaptureWindow& c = links.card();
-      c.score.setHint(t.score);
-      c.won.setHint(t.won);
-      c.lost.setHint(t.lost);
-      c.myKnockdowns.setHint(t.myKnockdowns);
-      c.hisKnockdowns.setHint(t.hisKnockdowns);
+    void roundCalculated(const RoundResult&, const RoundTexts&) override {
+      links.card().showPending(links.program.recalculation_->lastRound().adds);
     }
   } pendingTotals{*this};
 
@@ -89,10 +82,7 @@ struct Program::Links : AdvisorInputs, FighterSides, ScoutedFields, Scorecard, B
     Links& links;
     // The refresh advises on the fighters as the round prepared them (EKO, KP cap).
     void roundCalculated(const RoundResult& r, const RoundTexts&) override {
-      AdvisorWindow& a = links.program.advisor();
-      if (!a.visible()) return;
-      a.run(r.preparedA, r.preparedB, 1);
-      a.run(r.preparedB, r.preparedA, 2);
+      links.program.advisor().refresh(r.preparedA, r.preparedB);
     }
   } advisorRefresh{*this};
 };
@@ -109,7 +99,7 @@ void Program::start() {
   mainWindow_ = std::make_unique<MainWindow>(app);
   app.setMainForm(mainWindow_.get());
   recalculation_ = std::make_unique<Recalculation>(*mainWindow_);
-  ledger_ = std::make_unique<BoutLedger>(*mainWindow_, *links_);
+  ledger_ = std::make_unique<BoutLedger>(*mainWindow_, *recalculation_, *links_);
 
   MainContext c = links_->context();
   session.startFolder = app.platform().currentFolder();
@@ -135,8 +125,6 @@ void Program::start() {
   kpScouter_ = std::make_unique<KpScouterWindow>(app);
   archiveWindow_ = std::make_unique<ArchiveWindow>(app, *archive_, *links_);
   boutWindow_ = std::make_unique<BoutWindow>(app, session);
-
-  for (ui::Form* form : app.forms()) applyFieldHelp(*form);
 
   recalculation_->addListener(links_->pendingTotals);
   recalculation_->addListener(links_->advisorRefresh);

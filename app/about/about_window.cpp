@@ -1,7 +1,18 @@
 #include "app/about/about_window.h"
 
 #include "app/common/app_title.h"
+#include "app/common/field_help.h"
 #include "pug_version.h"
+
+namespace {
+
+// What each field means to a player (What's This and screen readers).
+constexpr FieldHelp kFieldHelp[] = {
+    // About.
+    {"Memo1", "About", "The program's name, version and what it calculates."},
+};
+
+}  // namespace
 
 AboutWindow::AboutWindow(ui::Application& app)
     : ui::Form(app, "frmabout"), text(this, "Memo1", {8, 8, 304, 144}) {
@@ -22,4 +33,5 @@ AboutWindow::AboutWindow(ui::Application& app)
                  "Works out a Pugnet round before it is fought:",
                  "fatigue, damage, stun, cuts, punches and the decision.", "",
                  "Made by Varnel for the players", "of the Pugnet league."});
+  applyFieldHelp(*this, kFieldHelp);
 }

@@ -1,5 +1,6 @@
 #include "app/advisor/advisor_window.h"
 
+#include "app/common/field_help.h"
 #include "base/numbers.h"
 #include "engine/advisor/search.h"
 
@@ -60,6 +61,37 @@ AdvisorWindow::Block makeBlock(ui::Form* f, int block) {
 
 }  // namespace
 
+namespace {
+
+// What each field means to a player (What's This and screen readers).
+constexpr FieldHelp kFieldHelp[] = {
+    // Tactic Advisor: the suggestions for each fighter.
+    {"lbl1", "Fighter A: most APs gained",
+     "The tactic line that gains Fighter A the most ability points."},
+    {"lbl2", "Fighter A: most AGL", "The tactic line that gives Fighter A the most agility."},
+    {"lbl3", "Fighter A: most efficient tactic",
+     "Fighter A's most efficient tactic line against Fighter B's current tactics."},
+    {"lbl4", "Fighter A: most efficient winning tactic",
+     "Fighter A's most efficient line that wins the round against Fighter B's current tactics."},
+    {"lbl5", "Fighter A: most aggressive KO line",
+     "Fighter A's most aggressive line that can knock out Fighter B's most stun-efficient line."},
+    {"lbl6", "Fighter A: minimum KO tactic",
+     "Fighter A's smallest tactic line that can knock out a 1/1/18 defence."},
+    {"lbla", "Fighter B: most APs gained",
+     "The tactic line that gains Fighter B the most ability points."},
+    {"lblb", "Fighter B: most AGL", "The tactic line that gives Fighter B the most agility."},
+    {"lblc", "Fighter B: most efficient tactic",
+     "Fighter B's most efficient tactic line against Fighter A's current tactics."},
+    {"lbld", "Fighter B: most efficient winning tactic",
+     "Fighter B's most efficient line that wins the round against Fighter A's current tactics."},
+    {"lble", "Fighter B: most aggressive KO line",
+     "Fighter B's most aggressive line that can knock out Fighter A's most stun-efficient line."},
+    {"lblf", "Fighter B: minimum KO tactic",
+     "Fighter B's smallest tactic line that can knock out a 1/1/18 defence."},
+};
+
+}  // namespace
+
 AdvisorWindow::AdvisorWindow(ui::Application& app, AdvisorInputs& inputs)
     : ui::Form(app, "frmadvisor"),
       inputs_(inputs),
@@ -78,23 +110,24 @@ AdvisorWindow::AdvisorWindow(ui::Application& app, AdvisorInputs& inputs)
     b.heading.parentFont = false;
     b.rows[kRows - 1].caption.setVisible(false);
   }
+  applyFieldHelp(*this, kFieldHelp);
 }
 
-void AdvisorWindow::run(const Fighter& advised, const Fighter& opponent, int side) {
+void AdvisorWindow::run(const AdvisorRequest& request, int side) {
   const int other = side == 1 ? 2 : 1;
-  const Tactics current = inputs_.tactics(other);
-  const std::string ownText = inputs_.enduranceText(side == 1 ? 1 : 2);
-  const std::string oppText = inputs_.enduranceText(other);
-  if (classifyNumberText(inputs_.enduranceText(1)) != NumberText::Number ||
-      classifyNumberText(inputs_.enduranceText(2)) != NumberText::Number)
+  const AdvisorRequest::Side& own = request.side(side);
+  const AdvisorRequest::Side& opp = request.side(other);
+  if (!opp.tactics) throw ConvertError(opp.tacticsError);
+  if (classifyNumberText(request.side(1).enduranceText) != NumberText::Number ||
+      classifyNumberText(request.side(2).enduranceText) != NumberText::Number)
     return;
-  const double eOwn = Ext(parseDouble(ownText)) / 100;
-  const double eOpp = Ext(parseDouble(oppText)) / 100;
+  const double eOwn = Ext(parseDouble(own.enduranceText)) / 100;
+  const double eOpp = Ext(parseDouble(opp.enduranceText)) / 100;
   // The formulas divide by both fractions and take a root of them: an exhausted fighter
   // ends the run quietly, as it stops the round's calculation.
   if (!(eOwn > 0) || !(eOpp > 0)) return;
 
-  const Advice advice = searchTactics(advised, opponent, current, eOwn, eOpp);
+  const Advice advice = searchTactics(own.fighter, opp.fighter, *opp.tactics, eOwn, eOpp);
   if (side != 1 && side != 2) {
     app().showMessage("error calling advisor");
     return;
@@ -107,8 +140,16 @@ void AdvisorWindow::run(const Fighter& advised, const Fighter& opponent, int sid
 
 void AdvisorWindow::showAndRun() {
   show();
-  const Fighter a = inputs_.fighter(1);
-  const Fighter b = inputs_.fighter(2);
-  run(a, b, 1);
-  run(b, a, 2);
+  const AdvisorRequest request = inputs_.request();
+  run(request, 1);
+  run(request, 2);
+}
+
+void AdvisorWindow::refresh(const Fighter& preparedA, const Fighter& preparedB) {
+  if (!visible()) return;
+  AdvisorRequest request = inputs_.request();
+  request.sides[0].fighter = preparedA;
+  request.sides[1].fighter = preparedB;
+  run(request, 1);
+  run(request, 2);
 }

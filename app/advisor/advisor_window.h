@@ -1,18 +1,32 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/bout/records.h"
 #include "ui/form.h"
 
-// What the advisor reads from the main window: a side's record and tactics as the fields
-// hold them, and its endurance text. Side 1 is Fighter A, 2 Fighter B.
+// Everything a run of the advisor reads, side 1 (Fighter A) first: each fighter's record, its
+// current line and its endurance text. A line the fields do not give keeps the reason, raised
+// as a ConvertError when a run needs that line, so one side may run before the other fails.
+struct AdvisorRequest {
+  struct Side {
+    Fighter fighter;
+    std::optional<Tactics> tactics;
+    std::string tacticsError;
+    std::string enduranceText;
+  };
+  std::array<Side, 2> sides;
+  // Side 1, or 2 for any other value.
+  const Side& side(int s) const { return sides[s == 1 ? 0 : 1]; }
+};
+
+// Where the advisor's request comes from: the main window's fields.
 class AdvisorInputs {
  public:
   virtual ~AdvisorInputs() = default;
-  virtual Fighter fighter(int side) = 0;
-  virtual Tactics tactics(int side) = 0;
-  virtual std::string enduranceText(int side) = 0;
+  // The fields as they stand; a fighter field that is no whole number throws ConvertError.
+  virtual AdvisorRequest request() = 0;
 };
 
 // Tactic Advisor: five suggestions per fighter against the other fighter's current tactics.
@@ -35,12 +49,15 @@ class AdvisorWindow : public ui::Form {
   // The block of side 1 (Fighter A, on top) or 2.
   Block& block(int side) { return blocks_[side == 1 ? 0 : 1]; }
 
-  // One side's run: side 1 advises Fighter A against B's tactics, 2 Fighter B against A's.
+  // One side's run: side 1 advises Fighter A against B's line, 2 Fighter B against A's.
   // Its only effects are its side's five results, or the message for a bad side value.
-  void run(const Fighter& advised, const Fighter& opponent, int side);
+  void run(const AdvisorRequest& request, int side);
   // Scouters > Advisor: shows the window and runs both sides on the fighters as the fields
   // hold them.
   void showAndRun();
+  // After a recalculation, while the window is shown: both sides on the fighters as the round
+  // prepared them (EKO, the KP cap).
+  void refresh(const Fighter& preparedA, const Fighter& preparedB);
 
  private:
   AdvisorInputs& inputs_;

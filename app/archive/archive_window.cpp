@@ -1,5 +1,21 @@
 #include "app/archive/archive_window.h"
 
+#include "app/common/field_help.h"
+
+namespace {
+
+// What each field means to a player (What's This and screen readers).
+constexpr FieldHelp kFieldHelp[] = {
+    // Archive.
+    {"ListBox1", "Fighters in the archive",
+     "The fighters of the open archive; choose one and Load puts it into the side below."},
+    {"RadioButton1", "Load into Fighter A", "Load puts the chosen fighter into Fighter A."},
+    {"RadioButton2", "Load into Fighter B", "Load puts the chosen fighter into Fighter B."},
+    {"btnload", "Load", "Puts the chosen fighter into the side chosen above."},
+};
+
+}  // namespace
+
 ArchiveWindow::ArchiveWindow(ui::Application& app, const FighterArchive& archive,
                              FighterSides& sides)
     : ui::Form(app, "frmarchive"),
@@ -25,6 +41,7 @@ ArchiveWindow::ArchiveWindow(ui::Application& app, const FighterArchive& archive
   intoB.setChecked(true);
   load.setEnabled(false);
   load.onClick = [this] { onLoad(); };
+  applyFieldHelp(*this, kFieldHelp);
 }
 
 void ArchiveWindow::showEntries() {

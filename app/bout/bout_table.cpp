@@ -16,11 +16,15 @@ std::string joined(const std::vector<std::string>& texts, const std::string& sep
   return out;
 }
 
-// The held value of the damage field after the round, as its hint shows it. Never throws:
-// the table is built after the ledger's change, where no error may escape.
+// The held value of the damage field after the round. Never throws: the table is built after
+// the ledger's change, where no error may escape; a sum beyond what the field holds is drawn as
+// it is.
 double heldDamage(double sum) {
-  double held = sum;
-  return tryParseDouble(fixed(3, 1, sum), held) ? held : sum;
+  try {
+    return damageHeldAfter(sum);
+  } catch (const ConvertError&) {
+    return sum;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/bout/bout_table.h"
+#include "app/common/field_help.h"
 #include "app/common/save_name.h"
 #include "engine/files/atomic_write.h"
 
@@ -10,6 +11,25 @@ namespace {
 
 constexpr const char* kCsvFilter = "CSV (*.csv)|*.csv|All Files (*.*)|*.*";
 constexpr const char* kCsvExtension = ".csv";
+
+}  // namespace
+
+namespace {
+
+// What each field means to a player (What's This and screen readers).
+constexpr FieldHelp kFieldHelp[] = {
+    // Bout.
+    {"tblrounds", "Applied rounds",
+     "One row per applied round: endurance before and after in percent, the damage each fighter "
+     "took, the stun ratios, the round's points and decision, the running score and any "
+     "stoppage notice."},
+    {"chtbout", "Bout chart",
+     "Each fighter's endurance after every round (solid lines, percent) and the damage taken so "
+     "far (dashed), Fighter A and Fighter B in their colours."},
+    {"btncopy", "Copy",
+     "Puts the table on the clipboard as tab-separated text, for a spreadsheet or a forum post."},
+    {"btnexport", "Export CSV", "Saves the table as a CSV file."},
+};
 
 }  // namespace
 
@@ -37,6 +57,7 @@ BoutWindow::BoutWindow(ui::Application& app, Session& session)
   copy.onClick = [this] { onCopy(); };
   exportCsv.onClick = [this] { onExport(); };
   showRounds({});
+  applyFieldHelp(*this, kFieldHelp);
 }
 
 void BoutWindow::showRounds(const std::vector<AppliedRound>& applied) {

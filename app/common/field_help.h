@@ -1,23 +1,21 @@
 #pragma once
-#include <string>
-#include <vector>
+#include <span>
 
 namespace ui {
 class Form;
 }
 
-// What each field of each window means to a player: one table for the What's This help and
-// for the names and descriptions screen readers use, since most captions are painted into a
-// picture or stand apart from their fields.
-struct FieldHelpEntry {
-  std::string form;     // external form name, "frmmain"
-  std::string control;  // external control name, "txtstr1"
-  std::string name;     // accessible name, "Fighter A STR"
-  std::string description;
+// What a field means to a player: its name for screen readers and its What's This text. Each
+// window declares its fields' rows beside its controls, since most captions are painted into a
+// picture or stand apart from their fields. A row given once for both fighters has "#" in the
+// control name for the side's number and "@" in its texts for the side's letter ("txtstr#",
+// "Fighter @ STR": txtstr1 "Fighter A STR" and txtstr2 "Fighter B STR").
+struct FieldHelp {
+  const char* control;  // external control name
+  const char* name;     // accessible name
+  const char* description;
 };
 
-// Every entry, the fighters' paired fields given once for each side.
-const std::vector<FieldHelpEntry>& fieldHelpTable();
-
-// Sets the help of every control of `form` that the table names.
-void applyFieldHelp(ui::Form& form);
+// Sets the help of the form's controls from its rows. A row that names no control of the form,
+// or a control named before, is a fault of the window: throws std::logic_error.
+void applyFieldHelp(ui::Form& form, std::span<const FieldHelp> rows);

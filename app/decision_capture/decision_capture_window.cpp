@@ -1,5 +1,35 @@
 #include "app/decision_capture/decision_capture_window.h"
 
+#include "app/common/field_help.h"
+#include "base/numbers.h"
+
+namespace {
+
+// What each field means to a player (What's This and screen readers).
+constexpr FieldHelp kFieldHelp[] = {
+    // Decision Capture: the bout so far.
+    {"memdecision", "Bout log", "One line for each round applied: its decision and knockdowns."},
+    {"txtscore", "Running score",
+     "The bout's margin on the judges' cards so far, positive in Fighter A's favour: each "
+     "round adds its margin, 1 for 10-9, 2 for 10-8, 3 for 10-7 (1 for 1-0 under Bare "
+     "Knuckles). Under Amateur rules it adds the round's difference in punch points."},
+    {"txtwon", "Rounds won",
+     "Fighter A's rounds-won count: a round won 10-9 (1-0 under Bare Knuckles, on punch points "
+     "under Amateur) adds 1, one won 10-8 adds 2 and one won 10-7 adds 3, so the count can "
+     "exceed the rounds fought. A round won only on power punching or accuracy adds nothing."},
+    {"txtlost", "Rounds lost",
+     "Fighter A's rounds-lost count, counted as rounds won are: 1 for a round lost 10-9, 2 for "
+     "10-8, 3 for 10-7, nothing for one lost only on power punching or accuracy."},
+    {"txtround", "Round", "The number of the round to be applied next."},
+    {"txthis", "His stuns", "Knockdowns Fighter B has suffered so far."},
+    {"txtmy", "My stuns", "Knockdowns Fighter A has suffered so far."},
+    {"btnclear", "Clear",
+     "Starts a new bout: clears the log, the score and both fighters' accumulated damage."},
+    {"btnbout", "Bout", "Opens the Bout window: the applied rounds as a table and a chart."},
+};
+
+}  // namespace
+
 DecisionCaptureWindow::DecisionCaptureWindow(ui::Application& app)
     : ui::Form(app, "frmdecision"),
       log(this, "memdecision", {8, 8, 321, 215}),
@@ -45,4 +75,23 @@ DecisionCaptureWindow::DecisionCaptureWindow(ui::Application& app)
   bout.onClick = [this] {
     if (onShowBout) onShowBout();
   };
+  applyFieldHelp(*this, kFieldHelp);
+}
+
+void DecisionCaptureWindow::showTotals(const BoutTotals& totals) {
+  score.setText(toText(totals.score));
+  won.setText(toText(totals.won));
+  lost.setText(toText(totals.lost));
+  myKnockdowns.setText(toText(totals.myKnockdowns));
+  hisKnockdowns.setText(toText(totals.hisKnockdowns));
+}
+
+void DecisionCaptureWindow::showRoundNumber(int number) { round.setText(toText(number)); }
+
+void DecisionCaptureWindow::showPending(const BoutTotals& adds) {
+  score.setHint(toText(adds.score));
+  won.setHint(toText(adds.won));
+  lost.setHint(toText(adds.lost));
+  myKnockdowns.setHint(toText(adds.myKnockdowns));
+  hisKnockdowns.setHint(toText(adds.hisKnockdowns));
 }

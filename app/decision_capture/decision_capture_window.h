@@ -1,10 +1,12 @@
 #pragma once
 #include <functional>
+#include <string>
 
+#include "engine/bout/applied_round.h"
 #include "ui/form.h"
 
 // The bout's scorecard: the log of applied rounds and the running totals. The hints of the
-// five total fields hold, out of sight, what the round computed last would add to them.
+// five total fields show, out of sight, what the round computed last would add to them.
 class DecisionCaptureWindow : public ui::Form {
  public:
   explicit DecisionCaptureWindow(ui::Application& app);
@@ -24,6 +26,16 @@ class DecisionCaptureWindow : public ui::Form {
   ui::Edit myKnockdowns;
   ui::Button clear;
   ui::Button bout;
+
+  // The log: one line per applied round.
+  void addLogLine(const std::string& line) { log.addLine(line); }
+  void deleteLogLine(int index) { log.deleteLine(index); }
+  void clearLog() { log.clear(); }
+  // The running totals, and the round Apply takes next.
+  void showTotals(const BoutTotals& totals);
+  void showRoundNumber(int round);
+  // What the round calculated last would add to each total.
+  void showPending(const BoutTotals& adds);
 
   // Run by the Clear button.
   std::function<void()> onClear;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/common/field_help.h"
 #include "engine/scout/kp_scout.h"
 #include "engine/scout/scout_tables.h"
 
@@ -14,6 +15,34 @@ ui::Rect field(int x, int y, int w = 40) { return {x, y, w, 21}; }
 constexpr int kLeft = 8, kRight = 216, kMiddle = 112;
 constexpr int kRow = 16, kStep = 24;
 constexpr int kDamageRow = 128, kResultRow = 228;
+
+}  // namespace
+
+namespace {
+
+// What each field means to a player (What's This and screen readers).
+constexpr FieldHelp kFieldHelp[] = {
+    // KP Scouter: the opponent's power from the damage you took.
+    {"txtagg", "Their AGG", "The opponent's aggression; decimals allowed."},
+    {"txtpow", "Their POW", "The opponent's power; decimals allowed."},
+    {"cmbtarget1", "Their target", "Where the opponent aims: opportunity, head, body or cuts."},
+    {"cmbend1", "Their endurance",
+     "How tired the report says the opponent looks, from 100% (round 1) down to 10%."},
+    {"txtchn", "Your CHN", "Your fighter's chin; decimals allowed."},
+    {"txtagl", "Your AGL", "Your fighter's agility; decimals allowed."},
+    {"txtdef", "Your DEF", "Your fighter's defence in the round."},
+    {"cmbend2", "Your endurance",
+     "How tired the report says your fighter looks, from 100% (round 1) down to 10%."},
+    {"txtend", "Endurance damage taken",
+     "Endurance damage your fighter took in the round, from the report."},
+    {"txtstun", "Stun damage taken",
+     "Stun damage your fighter took in the round, from the report."},
+    {"txtspd", "SPD guess", "Your guess of the opponent's speed."},
+    {"txtstr", "Scouted STR", "The opponent's strength worked out from the damage."},
+    {"txtstr3kp", "Scouted STR plus 3 KP",
+     "The opponent's strength plus three times knockout power, worked out from the stun."},
+    {"txtkp", "Derived KP", "The opponent's knockout power: the two figures above taken together."},
+};
 
 }  // namespace
 
@@ -89,6 +118,7 @@ KpScouterWindow::KpScouterWindow(ui::Application& app)
   for (ui::Edit* e :
        {&aggression, &power, &chin, &agility, &defense, &enduranceDamage, &stunDamage, &speed})
     e->onChange = [this] { onInputChanged(); };
+  applyFieldHelp(*this, kFieldHelp);
 }
 
 void KpScouterWindow::onInputChanged() {

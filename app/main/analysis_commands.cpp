@@ -1,5 +1,6 @@
 #include "app/main/main_commands.h"
 #include "app/main/main_window.h"
+#include "app/main/recalculation.h"
 #include "base/numbers.h"
 #include "engine/analysis/analyse.h"
 
@@ -7,6 +8,5 @@ void analyseFighter(MainContext& c, int side) {
   const SideControls& s = c.window.side(side);
   // A field that is no whole number throws to the guard, which shows its message instead.
   const Fighter f = s.readFighter();
-  const int apLoss = parseInt(s.apLoss.text());
-  c.app.showMessage(analyseFighter(f, apLoss));
+  c.app.showMessage(analyseFighter(f, c.recalculation.apLoss(side)));
 }

@@ -4,26 +4,9 @@
 
 #include "app/main/input_marks.h"
 #include "app/main/main_window.h"
+#include "app/main/recalculation.h"
 #include "base/numbers.h"
 #include "engine/bout/bout_summary.h"
-
-namespace {
-
-// Accumulated damage: the exact sum in the hint, the text rounded to a whole number.
-void writeDamage(ui::Edit& field, double damage, const std::string& hint) {
-  field.setHint(hint);
-  field.setText(toText(roundHalfEven(damage)));
-}
-
-// The points at the end of a punch line ("28 of 54 - ... - 80 points" gives "80").
-std::string pointsOf(const std::string& punchLine) {
-  const auto dash = punchLine.rfind(" - ");
-  const auto end = punchLine.rfind(" points");
-  if (dash == std::string::npos || end == std::string::npos || end < dash + 3) return "";
-  return punchLine.substr(dash + 3, end - dash - 3);
-}
-
-}  // namespace
 
 class BoutLedger::ChangeScope {
  public:
@@ -39,8 +22,8 @@ class BoutLedger::ChangeScope {
   BoutLedger& ledger_;
 };
 
-BoutLedger::BoutLedger(MainWindow& window, Scorecard& scorecard)
-    : window_(window), scorecard_(scorecard) {
+BoutLedger::BoutLedger(MainWindow& window, const Recalculation& recalculation, Scorecard& scorecard)
+    : window_(window), recalculation_(recalculation), scorecard_(scorecard) {
   window.apply.onClick = [this] { onApply(); };
   window.back.onClick = [this] { onBack(); };
 }
@@ -48,6 +31,17 @@ BoutLedger::BoutLedger(MainWindow& window, Scorecard& scorecard)
 void BoutLedger::reset() { rounds_.clear(); }
 
 void BoutLedger::showTotals(const BoutTotals& totals) { scorecard_.showTotals(totals); }
+
+void BoutLedger::holdDamage(int side, const HeldDamage& damage) {
+  held_[side == 1 ? 0 : 1] = damage;
+  ui::Edit& field = window_.side(side).damage;
+  field.setHint(damage.hint);
+  field.setText(damage.text);
+}
+
+void BoutLedger::showHeldDamage(int side, const std::string& text, const std::string& hint) {
+  holdDamage(side, {heldDamage(side).value, text, hint});
+}
 
 void BoutLedger::onApply() {
   if (roundNumber() > kMaxRounds) return;
@@ -60,51 +54,24 @@ bool BoutLedger::apply(Notices notices) {
   if (n > kMaxRounds) return false;
   SideControls& a = window_.sideA;
   SideControls& b = window_.sideB;
-  AppliedRound r;
-  r.number = n;
-  // Both endurance texts are converted before anything changes, so a field that holds no
-  // number leaves the log, totals, damage and round number as they were.
-  r.enduranceBeforeA = parseDouble(a.endurance.text());
-  r.enduranceBeforeB = parseDouble(b.endurance.text());
+  // The whole round is worked out before anything changes, so an endurance text that holds
+  // no number leaves the log, totals, damage and round number as they were.
+  BoutBefore bout;
+  bout.number = n;
+  bout.enduranceA = parseDouble(a.endurance.text());
+  bout.enduranceB = parseDouble(b.endurance.text());
+  if (!rounds_.empty()) bout.totals = rounds_.back().totals;
+  bout.heldDamageA = held_[0].value;
+  bout.heldDamageB = held_[1].value;
+  AppliedRound r = applyRound(recalculation_.lastRound(), bout, window_.rules());
+  const HeldDamage damageA = heldDamageAfter(r.damageAfterA);
+  const HeldDamage damageB = heldDamageAfter(r.damageAfterB);
 
-  r.decision = window_.decision.caption();
   scorecard_.addLogLine("Round " + toText(n) + ": " + r.decision);
-
-  const std::array<std::string, 5> pending = scorecard_.pendingTexts();
-  const BoutTotals before = rounds_.empty() ? BoutTotals{} : rounds_.back().totals;
-  BoutTotals& now = r.totals;
-  now.score = before.score + parseInt(pending[0]);
-  now.won = before.won + parseInt(pending[1]);
-  now.lost = before.lost + parseInt(pending[2]);
-  now.myKnockdowns = before.myKnockdowns + parseInt(pending[3]);
-  now.hisKnockdowns = before.hisKnockdowns + parseInt(pending[4]);
-
   scorecard_.showRoundNumber(n + 1);
-  showTotals(now);
-
-  r.enduranceHintAfterA = a.afterRound.hint();
-  r.enduranceHintAfterB = b.afterRound.hint();
-  r.enduranceAfterA = parseDouble(a.afterRound.text());
-  r.enduranceAfterB = parseDouble(b.afterRound.text());
-  r.stunA = a.stunChin.text();
-  r.stunB = b.stunChin.text();
-  r.pointsA = pointsOf(a.punches.caption());
-  r.pointsB = pointsOf(b.punches.caption());
-
-  // What B dealt stands in A's End Dam field, and the other way round.
-  r.damageTakenA = parseDouble(b.enduranceDamage.hint());
-  r.damageAfterA = damageAfterRound(r.damageTakenA, parseDouble(a.damage.hint()));
-  writeDamage(a.damage, r.damageAfterA, fixed(3, 1, r.damageAfterA));
-  r.damageTakenB = parseDouble(a.enduranceDamage.hint());
-  r.damageAfterB = damageAfterRound(r.damageTakenB, parseDouble(b.damage.hint()));
-  writeDamage(b.damage, r.damageAfterB, fixed(3, 1, r.damageAfterB));
-
-  if (window_.rules() == Rules::Amateur) {
-    if (r.damageAfterA >= kStoppingDamage) r.notices.push_back(kDamageNoticeA);
-    if (r.damageAfterB >= kStoppingDamage) r.notices.push_back(kDamageNoticeB);
-  }
-  const bool exhausted = !(r.enduranceAfterA > 0 && r.enduranceAfterB > 0);
-  if (exhausted) r.notices.push_back(kEnduranceNotice);
+  showTotals(r.totals);
+  holdDamage(1, damageA);
+  holdDamage(2, damageB);
   rounds_.push_back(std::move(r));
   const AppliedRound& applied = rounds_.back();
 
@@ -112,7 +79,7 @@ bool BoutLedger::apply(Notices notices) {
   if (notices == Notices::Show)
     for (const std::string& notice : applied.notices)
       if (notice != kEnduranceNotice) app.showMessage(notice);
-  if (!exhausted) {
+  if (applied.enduranceAfterA > 0 && applied.enduranceAfterB > 0) {
     a.endurance.setText(general(applied.enduranceAfterA));
     b.endurance.setText(general(applied.enduranceAfterB));
     a.endurance.setHint(applied.enduranceHintAfterA);
@@ -132,15 +99,19 @@ void BoutLedger::onBack() {
   const AppliedRound taken = std::move(rounds_.back());
   rounds_.pop_back();
   const AppliedRound* previous = rounds_.empty() ? nullptr : &rounds_.back();
-  const double damageA = previous ? damageHeldAfter(previous->damageAfterA) : 0;
-  const double damageB = previous ? damageHeldAfter(previous->damageAfterB) : 0;
+  // The damage fields hold what they held before the round: fixed(4, 1) of a figure already
+  // rounded by fixed(3, 1), which is that figure again.
+  auto heldBefore = [previous](double AppliedRound::*after) {
+    const double held = previous ? damageHeldAfter(previous->*after) : 0;
+    return HeldDamage{held, toText(roundHalfEven(held)), fixed(4, 1, held)};
+  };
+  const HeldDamage damageA = heldBefore(&AppliedRound::damageAfterA);
+  const HeldDamage damageB = heldBefore(&AppliedRound::damageAfterB);
   const BoutTotals totals = previous ? previous->totals : BoutTotals{};
-  SideControls& a = window_.sideA;
-  SideControls& b = window_.sideB;
-  a.endurance.setText(fixed(4, 1, taken.enduranceBeforeA));
-  b.endurance.setText(fixed(4, 1, taken.enduranceBeforeB));
-  writeDamage(a.damage, damageA, fixed(4, 1, damageA));
-  writeDamage(b.damage, damageB, fixed(4, 1, damageB));
+  window_.sideA.endurance.setText(fixed(4, 1, taken.enduranceBeforeA));
+  window_.sideB.endurance.setText(fixed(4, 1, taken.enduranceBeforeB));
+  holdDamage(1, damageA);
+  holdDamage(2, damageB);
   showTotals(totals);
   scorecard_.showRoundNumber(m);
 }
@@ -151,12 +122,10 @@ void BoutLedger::onClear() {
   scorecard_.clearLog();
   showTotals({});
   scorecard_.showRoundNumber(roundNumber());
+  holdDamage(1, {});
+  holdDamage(2, {});
   SideControls& a = window_.sideA;
   SideControls& b = window_.sideB;
-  for (ui::Edit* e : {&a.damage, &b.damage}) {
-    e->setHint("0");
-    e->setText("0");
-  }
   if (classifyNumberText(a.conditioning.text()) == NumberText::Number &&
       classifyNumberText(b.conditioning.text()) == NumberText::Number) {
     a.endurance.setText("100.0");
@@ -198,16 +167,14 @@ void BoutLedger::restore(std::vector<AppliedRound> rounds) {
   SideControls& b = window_.sideB;
   if (rounds_.empty()) {
     showTotals({});
-    for (ui::Edit* e : {&a.damage, &b.damage}) {
-      e->setHint("0");
-      e->setText("0");
-    }
+    holdDamage(1, {});
+    holdDamage(2, {});
     return;
   }
   const AppliedRound last = rounds_.back();
   showTotals(last.totals);
-  writeDamage(a.damage, last.damageAfterA, fixed(3, 1, last.damageAfterA));
-  writeDamage(b.damage, last.damageAfterB, fixed(3, 1, last.damageAfterB));
+  holdDamage(1, heldDamageAfter(last.damageAfterA));
+  holdDamage(2, heldDamageAfter(last.damageAfterB));
   if (last.enduranceAfterA > 0 && last.enduranceAfterB > 0) {
     a.endurance.setText(general(last.enduranceAfterA));
     b.endurance.setText(general(last.enduranceAfterB));

@@ -6,12 +6,10 @@
 #include "engine/bout/applied_round.h"
 
 class MainWindow;
-namespace ui {
-class Edit;
-}
+class Recalculation;
 
-// The bout's scorecard as the ledger sees it: a log line per round, the totals, the round
-// number, and what the round calculated last would add to the totals.
+// The bout's scorecard as the ledger sees it: a log line per round, the totals and the round
+// number.
 class Scorecard {
  public:
   virtual ~Scorecard() = default;
@@ -20,8 +18,6 @@ class Scorecard {
   virtual void clearLog() = 0;
   virtual void showTotals(const BoutTotals& totals) = 0;
   virtual void showRoundNumber(int round) = 0;
-  // The texts the last recalculation left for the totals (whole numbers).
-  virtual std::array<std::string, 5> pendingTexts() = 0;
 };
 
 // Who is told after every change of the applied rounds: Apply, Back, Clear, a restored bout
@@ -35,16 +31,14 @@ class BoutListener {
 // The bout stepped round by round: Apply, Back and Clear. rounds()[k - 1] is round k; the
 // start (round 0) has no totals and no damage.
 //
-// Apply takes the round from what the last recalculation left in the fields, not from a
-// new calculation: the texts of txtaftrnd, the exact damages in the hints of txtenddam
-// and txtdamage, and the totals the scorecard holds pending. Those values are re-read
-// here, in this one place, from where the recalculation wrote them.
+// Apply takes the round the last recalculation left (Recalculation::lastRound), not a new
+// calculation, and the damage the ledger holds; the fields only show them.
 class BoutLedger {
  public:
   static constexpr int kMaxRounds = 25;
 
   // Connects Apply and Back of the window.
-  BoutLedger(MainWindow& window, Scorecard& scorecard);
+  BoutLedger(MainWindow& window, const Recalculation& recalculation, Scorecard& scorecard);
 
   void onApply();
   void onBack();
@@ -69,6 +63,11 @@ class BoutLedger {
   // totals, round number, damage fields and endurance fields stand as after the last of them
   // was applied, and no notice is shown.
   void restore(std::vector<AppliedRound> rounds);
+  // What side 1's or 2's damage field holds.
+  const HeldDamage& heldDamage(int side) const { return held_[side == 1 ? 0 : 1]; }
+  // Shows a restored damage field's texts as a bout plan keeps them; the value stays the one
+  // its rounds leave (the plan was checked to agree).
+  void showHeldDamage(int side, const std::string& text, const std::string& hint);
 
   void setListener(BoutListener* listener) { listener_ = listener; }
 
@@ -77,12 +76,16 @@ class BoutLedger {
   // One Apply; false when the bout is full.
   bool apply(Notices notices);
   void showTotals(const BoutTotals& totals);
+  // Sets what a damage field holds and shows it.
+  void holdDamage(int side, const HeldDamage& damage);
   // Tells the listener once the outermost change is over, also when it was abandoned.
   class ChangeScope;
 
   MainWindow& window_;
+  const Recalculation& recalculation_;
   Scorecard& scorecard_;
   BoutListener* listener_ = nullptr;
   int changeDepth_ = 0;
   std::vector<AppliedRound> rounds_;
+  std::array<HeldDamage, 2> held_;
 };

@@ -48,8 +48,9 @@ BoutPlan planOfWindow(const MainContext& c) {
     for (auto [list, index] : kSideLists) p.*index = (s.*list).itemIndex();
     p.enduranceHint = s.endurance.hint();
     p.cheat = s.cheat.checked();
-    p.damage = s.damage.text();
-    p.damageHint = s.damage.hint();
+    const HeldDamage& damage = c.ledger.heldDamage(side);
+    p.damage = damage.text;
+    p.damageHint = damage.hint;
   }
   plan.rules = w.rules();
   plan.weightAdvantage = w.weightAdvantage.checked();
@@ -76,8 +77,7 @@ void restorePlan(MainContext& c, const BoutPlan& plan) {
       for (auto [edit, text] : kSideTexts) (s.*edit).setText(p.*text);
       for (auto [list, index] : kSideLists) (s.*list).setItemIndex(p.*index);
       s.cheat.setChecked(p.cheat);
-      s.damage.setHint(p.damageHint);
-      s.damage.setText(p.damage);
+      c.ledger.showHeldDamage(side, p.damage, p.damageHint);
     }
   }
   c.recalculation.onInputChanged();

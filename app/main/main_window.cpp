@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/common/app_title.h"
+#include "app/common/field_help.h"
 #include "app/main/main_captions.h"
 #include "base/numbers.h"
 
@@ -24,6 +25,15 @@ void resultField(ui::Edit& e, ui::Color color = ui::kBlack) {
 }
 
 constexpr int kLeftColumn = 456, kMiddleColumn = 500, kRightColumn = 552;
+
+// The round the result fields show until the first recalculation. Its hidden values are not
+// what the default fighters give: an Apply before any change works with these.
+constexpr const char* kAfterRoundAtStart = "95.0";
+constexpr const char* kAfterRoundHintAtStart = "142.0";
+constexpr const char* kDamageDealtAtStart = "7.4";
+constexpr const char* kStunAtStart = "0.69";
+constexpr int kPointsAtStart = 80;
+constexpr const char* kDecisionAtStart = "Round is a 10-10 tie";
 
 }  // namespace
 
@@ -58,11 +68,11 @@ SideControls::SideControls(ui::Form* f, int s)
       fatigue(f, "txtfat" + std::to_string(s), at(s == 1 ? kLeftColumn : kRightColumn, 72, 41),
               "1.5"),
       afterRound(f, "txtaftrnd" + std::to_string(s),
-                 at(s == 1 ? kLeftColumn : kRightColumn, 104, 41), "95.0"),
+                 at(s == 1 ? kLeftColumn : kRightColumn, 104, 41), kAfterRoundAtStart),
       stunDamage(f, "txtstundam" + std::to_string(s),
                  at(s == 1 ? kRightColumn : kLeftColumn, 136, 41), "6.9"),
       stunChin(f, "txtstunchin" + std::to_string(s),
-               at(s == 1 ? kRightColumn : kLeftColumn, 168, 41), "0.69"),
+               at(s == 1 ? kRightColumn : kLeftColumn, 168, 41), kStunAtStart),
       cuts(f, "txtcuts" + std::to_string(s), at(s == 1 ? kLeftColumn : kRightColumn, 200, 41),
            "7.0"),
       damage(f, "txtdamage" + std::to_string(s), at(s == 1 ? kLeftColumn : kRightColumn, 232, 41),
@@ -70,7 +80,7 @@ SideControls::SideControls(ui::Form* f, int s)
       hitPercent(f, "txthitp" + std::to_string(s), at(s == 1 ? kLeftColumn : kRightColumn, 264, 41),
                  "52"),
       punches(f, "lblpunches" + std::to_string(s), at(392, s == 1 ? 328 : 344, 220, 13),
-              "28 of 54 - 8 pp, 12 jabs, 8 rights - 80 points") {
+              "28 of 54 - 8 pp, 12 jabs, 8 rights - " + toText(kPointsAtStart) + " points") {
   ui::Edit* typed[] = {&strength, &speed,  &chin,   &knockoutPower, &agility, &conditioning,
                        &height,   &rating, &status, &aggression,    &power,   &defense};
   for (ui::Edit* e : typed) e->maxLength = 2;
@@ -92,8 +102,8 @@ SideControls::SideControls(ui::Form* f, int s)
   resultField(stunChin, ui::kRed);
   resultField(cuts, ui::kBlue);
   resultField(damage, ui::kRed);
-  enduranceDamage.setHint("7.4");
-  showHint(afterRound, "142.0");
+  enduranceDamage.setHint(kDamageDealtAtStart);
+  showHint(afterRound, kAfterRoundHintAtStart);
   showHint(stunChin, "");
   showHint(cuts, "4.0");
   damage.setHint("0");
@@ -137,6 +147,113 @@ Tactics SideControls::readTactics() const {
   return t;
 }
 
+namespace {
+
+// What each field means to a player (What's This and screen readers).
+constexpr FieldHelp kFieldHelp[] = {
+    // Main window: each fighter's profile.
+    {"txtstr#", "Fighter @ STR",
+     "Strength: how hard the fighter hits. A whole number, 1 or more. The tooltip shows how much "
+     "this round's style and rules change it."},
+    {"txtspd#", "Fighter @ SPD",
+     "Speed: how many punches the fighter throws. A whole number, 1 or more. The tooltip shows "
+     "how much this round's style and rules change it."},
+    {"txtchn#", "Fighter @ CHN",
+     "Chin: how much stun the fighter takes before going down; the stun damage received divided "
+     "by it is the stun ratio. A whole number, 1 or more. The tooltip shows this round's change."},
+    {"txtkp#", "Fighter @ KP",
+     "Knockout power: adds to the stun the fighter's punches do. A whole number, 0 or more."},
+    {"txtagl#", "Fighter @ AGL",
+     "Agility: avoiding punches and landing them. A whole number, 1 or more. The tooltip shows "
+     "how much this round's style and rules change it."},
+    {"txtcon#", "Fighter @ CND",
+     "Conditioning: the size of the fighter's endurance; full endurance is 10 points per point "
+     "of conditioning. A whole number, 1 or more."},
+    {"txthgt#", "Fighter @ HGT",
+     "Height: the taller fighter gains a height advantage. A whole number from -2 to 25."},
+    {"cmbcut#", "Fighter @ cut resistance",
+     "Cut resistance: low, normal or high. The lower it is, the more the fighter is cut. "
+     "Professional rules fix it at normal."},
+    {"cmbbuild#", "Fighter @ build",
+     "Build, from very light to very heavy: sets the fighter's weight figures."},
+    {"txtrating#", "Fighter @ rating",
+     "The fighter's rating. A whole number; Professional rules fix it at 12."},
+    {"txtstatus#", "Fighter @ status",
+     "The fighter's status; with the stat total it gives the AP loss. A whole number, 0 or "
+     "more."},
+    // Main window: each fighter's tactics for the round.
+    {"txtagg#", "Fighter @ AGG",
+     "Aggression for the round: more punches thrown, and more fatigue. A whole number, 1 or "
+     "more. The tooltip shows how much the style changes it."},
+    {"txtpow#", "Fighter @ POW",
+     "Power for the round: how many of the punches are power punches. A whole number, 1 or "
+     "more. The tooltip shows how much the style changes it."},
+    {"txtdef#", "Fighter @ DEF",
+     "Defence for the round: protection against the opponent's punches. A whole number, 1 or "
+     "more. AGG, POW and DEF above 20 together are accepted."},
+    {"cmbstyle#", "Fighter @ style",
+     "Fight style for the round, from straight to allout; each style changes stats and tactics "
+     "while the round is fought."},
+    {"cmbtarget#", "Fighter @ target", "Where the fighter aims: opportunity, head, body or cuts."},
+    {"txtend#", "Fighter @ current endurance",
+     "Current endurance, as a percentage of full endurance; 100 is a fresh fighter. A number "
+     "above 0, decimals allowed. The tooltip shows it in endurance points. Apply sets it to the "
+     "endurance after the round."},
+    {"chkcheat#", "Fighter @ cheat", "Cheat: when ticked, the fighter's damage counts 1.1 times."},
+    // Main window: each fighter's profile figures.
+    {"txttotal#", "Fighter @ stat total",
+     "Stat total of the profile, a whole number; written by the calculator."},
+    {"txtwgtmax#", "Fighter @ weight",
+     "The most the fighter may weigh with this profile, in pounds; written by the calculator."},
+    {"txtwgtmin#", "Fighter @ minimum weight",
+     "The least the fighter may weigh with this profile, in pounds; written by the calculator."},
+    {"txtwgtnr#", "Fighter @ weight, not rounded",
+     "The fighter's maximum weight before rounding, in pounds, to one decimal."},
+    {"txtaploss#", "Fighter @ AP loss",
+     "Ability points the fighter loses for status and stat total; a whole number."},
+    // Main window: the round's results.
+    {"txtenddam#", "Endurance damage dealt by Fighter @",
+     "Endurance damage Fighter @'s punches do this round, in endurance points; it stands in the "
+     "opponent's column."},
+    {"txtfat#", "Fighter @ fatigue",
+     "Endurance Fighter @ loses to fatigue this round, in endurance points."},
+    {"txtaftrnd#", "Fighter @ endurance after the round",
+     "Fighter @'s endurance after this round, as a percentage of full endurance; the tooltip "
+     "shows it in points. Apply carries it into the next round."},
+    {"txtstundam#", "Stun damage dealt by Fighter @",
+     "Stun damage Fighter @'s punches do this round; it stands in the opponent's column."},
+    {"txtstunchin#", "Stun ratio caused by Fighter @",
+     "The stun damage Fighter @ deals divided by the opponent's chin. From 2.5 on it is a "
+     "knockout, and the tooltip shows the time of the stoppage."},
+    {"txtcuts#", "Fighter @ cuts",
+     "Cut figure Fighter @ suffers this round, at most 50. When the opponent targets cuts, the "
+     "tooltip shows it half as high again (still at most 50)."},
+    {"txtdamage#", "Fighter @ accumulated damage",
+     "Damage Fighter @ has taken over the rounds applied so far, rounded to a whole number."},
+    {"txthitp#", "Fighter @ punch percentage",
+     "Percentage of Fighter @'s punches thrown that land, rounded to a whole number."},
+    {"lblpunches#", "Fighter @ punches and points",
+     "Fighter @'s punches landed of thrown, power punches, jabs and rights, and the points they "
+     "score."},
+    {"txtenddif", "Damage and fatigue difference",
+     "Endurance Fighter B loses this round (damage taken and fatigue) minus what Fighter A "
+     "loses, in endurance points: positive when Fighter B loses more."},
+    {"txtdiff", "Endurance advantage gain",
+     "How many percentage points more of their starting endurance Fighter A keeps this round "
+     "than Fighter B."},
+    {"lbldecision", "Round decision",
+     "How this round would be scored, with any knockdowns or stoppage."},
+    {"chkweight", "Weight advantage",
+     "When ticked, the heavier fighter gains strength for the difference in weight."},
+    {"Button1", "Apply",
+     "Takes this round as fought: logs it in Decision Capture, adds it to the score and "
+     "carries the endurance after the round into the next."},
+    {"Button2", "Back",
+     "Takes the last applied round back: the endurance, damage and score before it return."},
+};
+
+}  // namespace
+
 MainWindow::MainWindow(ui::Application& app)
     : ui::Form(app, "frmmain"),
       background(this, "Image1", {0, 0, 618, 446}),
@@ -147,7 +264,7 @@ MainWindow::MainWindow(ui::Application& app)
       apply(this, "Button1", at(kMiddleColumn, 104, 49, 25), "A&pply"),
       back(this, "Button2", at(kMiddleColumn, 136, 49, 25), "&Back"),
       weightAdvantage(this, "chkweight", at(448, 424, 130, 17), "Enable Weight Adv."),
-      decision(this, "lbldecision", at(384, 392, 226, 13), "Round is a 10-10 tie") {
+      decision(this, "lbldecision", at(384, 392, 226, 13), kDecisionAtStart) {
   setCaption(kApplicationTitle);
   setAlphaBlendValue(120);
   clientWidth = 618;
@@ -174,6 +291,7 @@ MainWindow::MainWindow(ui::Application& app)
   decision.setFontColor(ui::kLightCyan);
 
   buildMenu();
+  applyFieldHelp(*this, kFieldHelp);
 }
 
 void MainWindow::buildMenu() {
@@ -270,6 +388,16 @@ ui::MenuItem* MainWindow::rulesItem(Rules rules) const {
 
 void MainWindow::setRules(Rules rules) {
   for (Rules r : kAllRules) rulesItem(r)->setChecked(r == rules);
+}
+
+RoundShown MainWindow::roundAtStart() {
+  const RoundShown::Side side{kAfterRoundAtStart, kAfterRoundHintAtStart, kDamageDealtAtStart,
+                              kStunAtStart, toText(kPointsAtStart)};
+  RoundShown shown;
+  shown.decision = kDecisionAtStart;
+  shown.a = side;
+  shown.b = side;
+  return shown;
 }
 
 Rules MainWindow::rules() const {

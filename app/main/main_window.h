@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/bout/applied_round.h"
 #include "engine/bout/records.h"
 #include "ui/form.h"
 
@@ -79,6 +80,8 @@ class MainWindow : public ui::Form {
                                                   Rules::Amateur, Rules::BareKnuckles, Rules::EKO};
   // The Rules menu's item for these rules.
   ui::MenuItem *rulesItem(Rules rules) const;
+  // The round the result fields show at start, before any recalculation.
+  static RoundShown roundAtStart();
   // Selects the list defaults (no events).
   void selectListDefaults();
 

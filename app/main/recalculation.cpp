@@ -4,7 +4,8 @@
 #include "app/main/main_window.h"
 #include "base/numbers.h"
 
-Recalculation::Recalculation(MainWindow& window) : window_(window) {
+Recalculation::Recalculation(MainWindow& window)
+    : window_(window), lastRound_(MainWindow::roundAtStart()) {
   for (SideControls* s : {&window.sideA, &window.sideB}) {
     for (ui::Edit* e : s->rangeOrder()) e->onChange = [this] { onInputChanged(); };
     s->endurance.onChange = [this] { onInputChanged(); };
@@ -71,11 +72,13 @@ void Recalculation::recalculate() {
   const ProfileTexts profileA = buildProfileTexts(in.fighterA, professional);
   a.statTotal.setText(profileA.total);
   a.apLoss.setText(profileA.apLoss);
+  apLoss_[0] = profileA.apLossPoints;
   in.fighterB = b.readFighter();
   in.tacticsB = b.readTactics();
   const ProfileTexts profileB = buildProfileTexts(in.fighterB, professional);
   b.statTotal.setText(profileB.total);
   b.apLoss.setText(profileB.apLoss);
+  apLoss_[1] = profileB.apLossPoints;
   for (auto [s, p] : {std::pair{&a, &profileA}, std::pair{&b, &profileB}}) {
     s->weightMax.setText(p->weightMax);
     s->weightMin.setText(p->weightMin);
@@ -138,6 +141,7 @@ void Recalculation::writeRound(const RoundInput& in) {
   for (auto [s, x] : sides) s->punches.setCaption(x->punches);
   for (auto [s, x] : sides) s->hitPercent.setText(x->hitPct);
   w.decision.setCaption(t.decision);
+  lastRound_ = roundShown(t, d);
 
   for (RoundListener* l : listeners_) l->roundCalculated(r, t);
 }

@@ -1,6 +1,8 @@
 #pragma once
+#include <array>
 #include <vector>
 
+#include "engine/bout/applied_round.h"
 #include "engine/bout/display.h"
 #include "engine/bout/round.h"
 
@@ -49,6 +51,12 @@ class Recalculation {
   // stale while any is marked. Texts, hints and colours stay as they are.
   void markUnusableInputs();
 
+  // The round the last completed recalculation showed (before the first: the window's
+  // defaults). A recalculation that stops early leaves it, as it leaves the fields.
+  const RoundShown& lastRound() const { return lastRound_; }
+  // The AP loss side 1 or 2 showed last (0 at start).
+  int apLoss(int side) const { return apLoss_[side == 1 ? 0 : 1]; }
+
  private:
   // The range step for one field; false when its text is no number.
   bool clampField(ui::Edit& field);
@@ -56,5 +64,7 @@ class Recalculation {
 
   MainWindow& window_;
   std::vector<RoundListener*> listeners_;
+  RoundShown lastRound_;
+  std::array<int, 2> apLoss_{};
   int held_ = 0;  // live Holds
 };

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/common/field_help.h"
 #include "base/numbers.h"
 #include "engine/scout/scout_tables.h"
 
@@ -130,6 +131,54 @@ RoundScoutSide ScoutSideControls::inputs() const {
           agility.text()};
 }
 
+namespace {
+
+// What each field means to a player (What's This and screen readers).
+constexpr FieldHelp kFieldHelp[] = {
+    // Round Scouter: one round of a fight report, worked backwards.
+    {"cmbstyle#", "Fighter @ style seen",
+     "The style the report shows for Fighter @: other, counter, clinch or outside."},
+    {"txtpl#", "Fighter @ punches landed",
+     "Punches Fighter @ landed in the round, from the report; a whole number."},
+    {"txtpt#", "Fighter @ punches thrown",
+     "Punches Fighter @ threw in the round, from the report; a whole number."},
+    {"txtpp#", "Fighter @ power punches",
+     "Power punches Fighter @ landed in the round, from the report; a whole number."},
+    {"txtj#", "Fighter @ jabs", "Jabs Fighter @ landed in the round, from the report."},
+    {"txtdef#", "Fighter @ DEF", "Fighter @'s defence, if known; a whole number."},
+    {"txthgt#", "Fighter @ HGT", "Fighter @'s height, from -2 to 25."},
+    {"txtagl#", "Fighter @ AGL", "Fighter @'s agility; decimals allowed."},
+    {"cmbend#", "Fighter @ endurance seen",
+     "How tired the report says Fighter @ looks, from 100% (round 1) down to 10% (can't "
+     "remember)."},
+    {"cmbtarget#", "Fighter @ target",
+     "Where Fighter @ aims: opportunity, head, "
+     "body or cuts."},
+    {"txtagg#", "Fighter @ AGG estimate",
+     "Fighter @'s aggression worked out from the punches; you may type over it."},
+    {"txtpow#", "Fighter @ POW estimate",
+     "Fighter @'s power worked out from the punches; you may type over it."},
+    {"txtspd#", "Fighter @ SPD estimate",
+     "Fighter @'s speed worked out from the punches, heights, agilities, endurance and targets; "
+     "you may type over it."},
+    {"Button1", "Get Stats",
+     "Copies both fighters' heights and agilities, Fighter A's chin and the sum of their "
+     "ratings from the main window."},
+    {"txtsum", "Rating sum", "The two fighters' ratings added together."},
+    {"txtenddam1", "Endurance damage taken",
+     "Endurance damage your fighter (Fighter A) took in the round, from the report."},
+    {"txtstundam1", "Stun damage taken",
+     "Stun damage your fighter (Fighter A) took in the round, from the report."},
+    {"txtchn1", "Your CHN", "Your fighter's chin, a whole number."},
+    {"txtstr2", "Scouted STR", "The opponent's strength worked out from the damage."},
+    {"txtstrkp2", "Scouted STR plus 3 KP",
+     "The opponent's strength plus three times knockout power, worked out from the stun."},
+    {"txtkp2", "Derived KP",
+     "The opponent's knockout power: the two figures above taken together."},
+};
+
+}  // namespace
+
 RoundScouterWindow::RoundScouterWindow(ui::Application& app, ScoutedFields& source)
     : ui::Form(app, "frmround"),
       sideA(this, 1),
@@ -196,6 +245,7 @@ RoundScouterWindow::RoundScouterWindow(ui::Application& app, ScoutedFields& sour
   for (ui::Edit* e : {&ratingSum, &enduranceDamage, &stunDamage, &chin})
     e->onChange = [this, e] { onInputChanged(*e); };
   getStats.onClick = [this] { onGetStats(); };
+  applyFieldHelp(*this, kFieldHelp);
 }
 
 bool RoundScouterWindow::clampField(ui::Edit& field) {

@@ -1,7 +1,59 @@
 #include "engine/bout/applied_round.h"
 
 #include "base/numbers.h"
+#include "engine/bout/bout_summary.h"
+#include "engine/bout/display.h"
 
 double damageHeldAfter(double sum) { return parseDouble(fixed(3, 1, sum)); }
 
 double damageAfterRound(double taken, double heldBefore) { return Ext(taken) + heldBefore; }
+
+HeldDamage heldDamageAfter(double sum) {
+  return {damageHeldAfter(sum), toText(roundHalfEven(sum)), fixed(3, 1, sum)};
+}
+
+RoundShown roundShown(const RoundTexts& texts, const Decision& decision) {
+  auto side = [](const SideTexts& t, int points) {
+    return RoundShown::Side{t.afterRound, t.afterRoundHint, t.endDamHint, t.stunChin,
+                            toText(points)};
+  };
+  RoundShown shown;
+  shown.decision = texts.decision;
+  shown.adds = {decision.score, decision.won, decision.lost, decision.myKnockdowns,
+                decision.hisKnockdowns};
+  shown.a = side(texts.A, decision.pointsA);
+  shown.b = side(texts.B, decision.pointsB);
+  return shown;
+}
+
+AppliedRound applyRound(const RoundShown& round, const BoutBefore& bout, Rules rules) {
+  AppliedRound r;
+  r.number = bout.number;
+  r.decision = round.decision;
+  r.enduranceBeforeA = bout.enduranceA;
+  r.enduranceBeforeB = bout.enduranceB;
+  const BoutTotals& before = bout.totals;
+  const BoutTotals& adds = round.adds;
+  r.totals = {before.score + adds.score, before.won + adds.won, before.lost + adds.lost,
+              before.myKnockdowns + adds.myKnockdowns, before.hisKnockdowns + adds.hisKnockdowns};
+  r.enduranceHintAfterA = round.a.enduranceHintAfter;
+  r.enduranceHintAfterB = round.b.enduranceHintAfter;
+  r.enduranceAfterA = parseDouble(round.a.enduranceAfter);
+  r.enduranceAfterB = parseDouble(round.b.enduranceAfter);
+  r.stunA = round.a.stun;
+  r.stunB = round.b.stun;
+  r.pointsA = round.a.points;
+  r.pointsB = round.b.points;
+  // What one side dealt is what the other took.
+  r.damageTakenA = parseDouble(round.b.damageDealt);
+  r.damageAfterA = damageAfterRound(r.damageTakenA, bout.heldDamageA);
+  r.damageTakenB = parseDouble(round.a.damageDealt);
+  r.damageAfterB = damageAfterRound(r.damageTakenB, bout.heldDamageB);
+
+  if (rules == Rules::Amateur) {
+    if (r.damageAfterA >= kStoppingDamage) r.notices.push_back(kDamageNoticeA);
+    if (r.damageAfterB >= kStoppingDamage) r.notices.push_back(kDamageNoticeB);
+  }
+  if (!(r.enduranceAfterA > 0 && r.enduranceAfterB > 0)) r.notices.push_back(kEnduranceNotice);
+  return r;
+}

@@ -5,6 +5,9 @@
 
 #include "engine/bout/records.h"
 
+struct Decision;
+struct RoundTexts;
+
 // The five running totals of the bout's scorecard.
 struct BoutTotals {
   int score = 0, won = 0, lost = 0, myKnockdowns = 0, hisKnockdowns = 0;
@@ -27,6 +30,37 @@ struct AppliedRound {
   std::vector<std::string> notices;           // stoppage notices announced by this round
 };
 
+// The round calculated last as the main window shows it: what Apply logs and adds up. The
+// figures are texts because Apply works with them as shown, not as computed.
+struct RoundShown {
+  struct Side {
+    std::string enduranceAfter;      // the percentage after the round (txtaftrnd)
+    std::string enduranceHintAfter;  // the same in endurance points (txtaftrnd's hint)
+    std::string damageDealt;         // the damage dealt (the hint of this side's txtenddam)
+    std::string stun;                // the stun ratio caused (txtstunchin)
+    std::string points;              // the round's punch points (the end of lblpunches)
+  };
+  std::string decision;  // lbldecision
+  BoutTotals adds;       // what the round adds to each running total
+  Side a, b;
+};
+// The round as buildRoundTexts showed it.
+RoundShown roundShown(const RoundTexts& texts, const Decision& decision);
+
+// The bout as Apply finds it: the totals after the rounds applied so far, the endurance
+// percentages entered and the accumulated damage the damage fields hold.
+struct BoutBefore {
+  int number = 1;  // the round being applied
+  BoutTotals totals;
+  double enduranceA = 0, enduranceB = 0;
+  double heldDamageA = 0, heldDamageB = 0;
+};
+// Apply: the round as shown added to the bout. The endurance after it is the percentage as
+// shown, so "0.0" counts as spent; the damage taken is what the other side dealt as End Dam's
+// hidden value shows it (fixed(2, 1)). Throws ConvertError, before anything is decided, when a
+// figure shown is no number.
+AppliedRound applyRound(const RoundShown& round, const BoutBefore& bout, Rules rules);
+
 // Under the Amateur rules a fighter whose accumulated damage reaches this is stopped.
 inline constexpr double kStoppingDamage = 50;
 
@@ -36,6 +70,16 @@ inline constexpr double kStoppingDamage = 50;
 double damageHeldAfter(double sum);
 // The accumulated damage after a round: the damage taken added to what the field held.
 double damageAfterRound(double taken, double heldBefore);
+
+// What a damage field holds: the accumulated damage the next Apply adds to, its text and its
+// hint.
+struct HeldDamage {
+  double value = 0;
+  std::string text = "0", hint = "0";
+};
+// The damage field after a round that leaves `sum`: its hint fixed(3, 1) of the sum, the value
+// that hint shows, the text the sum as a whole number (halves to the even neighbour).
+HeldDamage heldDamageAfter(double sum);
 
 // What a round's decision adds to the score, won and lost totals.
 struct DecisionFigures {

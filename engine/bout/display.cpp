@@ -10,7 +10,8 @@ ProfileTexts buildProfileTexts(const Fighter& f, bool professional) {
   const double weightMax = maxWeight(f);
   const int W = static_cast<int>(truncTowardZero(weightMax));
   t.total = toText(total);
-  t.apLoss = toText(apLoss(f.status, total, professional));
+  t.apLossPoints = apLoss(f.status, total, professional);
+  t.apLoss = toText(t.apLossPoints);
   t.weightMax = toText(W);
   t.weightMin = toText(minWeight(W, f.conditioning));
   t.weightListed = fixed(4, 1, Ext(weightMax) - 0.1_x);
@@ -90,10 +91,5 @@ RoundTexts buildRoundTexts(const RoundInput& in, const RoundResult& r, const Dec
   }
 
   t.decision = d.text;
-  t.score = toText(d.score);
-  t.won = toText(d.won);
-  t.lost = toText(d.lost);
-  t.myKnockdowns = toText(d.myKnockdowns);
-  t.hisKnockdowns = toText(d.hisKnockdowns);
   return t;
 }

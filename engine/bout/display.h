@@ -12,6 +12,7 @@ constexpr uint32_t kColorRed = 0xFF0000;
 // Figures of one fighter as entered: txttotal, txtaploss, txtwgtmax, txtwgtmin, txtwgtnr.
 struct ProfileTexts {
   std::string total, apLoss, weightMax, weightMin, weightListed;
+  int apLossPoints = 0;  // the AP loss shown, as a number
 };
 ProfileTexts buildProfileTexts(const Fighter& f, bool professional);
 
@@ -39,8 +40,6 @@ struct RoundTexts {
   std::string diff;  // txtdiff
   uint32_t diffColor = kColorGreen;
   std::string decision;  // lbldecision
-  // Decision Capture hints: txtscore, txtwon, txtlost, txtmy, txthis.
-  std::string score, won, lost, myKnockdowns, hisKnockdowns;
 };
 
 RoundTexts buildRoundTexts(const RoundInput& in, const RoundResult& r, const Decision& d);

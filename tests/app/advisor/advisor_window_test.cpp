@@ -298,9 +298,13 @@ TEST_F(AdvisorTest, EnduranceThatIsNoNumberShowsTheConversionMessage) {
 TEST_F(AdvisorTest, BadSideValueRunsThenReportsWithoutChangingLabels) {
   menu(m->actions.advisor);
   const std::vector<std::string> before = allResults();
-  const Fighter a = m->sideA.readFighter(), b = m->sideB.readFighter();
+  AdvisorRequest request;
+  for (int side : {1, 2}) {
+    const SideControls& s = m->side(side);
+    request.sides[side - 1] = {s.readFighter(), s.readTactics(), "", s.endurance.text()};
+  }
   for (int side : {0, 3, -1}) {
-    prog->app.guard([&] { adv->run(b, a, side); });
+    prog->app.guard([&] { adv->run(request, side); });
     EXPECT_EQ(messages(), std::vector<std::string>{"error calling advisor"});
     EXPECT_EQ(allResults(), before);
   }

@@ -1,9 +1,8 @@
-// The help table against the windows as the program builds them: a field added without help,
-// or a row left behind by a renamed field, fails here.
+// Each window's help rows against its controls: a field added without help fails here, and a row
+// left behind by a renamed field stops the window from being built.
 #include "app/common/field_help.h"
 
-#include <set>
-#include <utility>
+#include <stdexcept>
 
 #include "app/program_fixture.h"
 
@@ -23,23 +22,10 @@ TEST_F(FieldHelpTest, EveryFieldAndButtonOfEveryWindowHasItsHelp) {
       SCOPED_TRACE(form->name() + "." + c->name());
       EXPECT_FALSE(c->help.name.empty());
       EXPECT_FALSE(c->help.description.empty());
+      // Side markers are all replaced.
+      EXPECT_EQ(c->help.name.find_first_of("#@"), std::string::npos);
+      EXPECT_EQ(c->help.description.find_first_of("#@"), std::string::npos);
     }
-  }
-}
-
-TEST_F(FieldHelpTest, EveryRowNamesOneControlThatExists) {
-  std::set<std::pair<std::string, std::string>> seen;
-  for (const FieldHelpEntry& e : fieldHelpTable()) {
-    SCOPED_TRACE(e.form + "." + e.control);
-    EXPECT_TRUE(seen.insert({e.form, e.control}).second) << "named twice";
-    const ui::Form* form = prog->app.findForm(e.form);
-    ASSERT_NE(form, nullptr);
-    const ui::Control* c = form->findControl(e.control);
-    ASSERT_NE(c, nullptr);
-    EXPECT_EQ(c->help.name, e.name);
-    // Side markers are all replaced.
-    EXPECT_EQ(e.name.find_first_of("#@"), std::string::npos);
-    EXPECT_EQ(e.description.find_first_of("#@"), std::string::npos);
   }
 }
 
@@ -49,6 +35,14 @@ TEST_F(FieldHelpTest, PairedFieldsNameTheirOwnFighter) {
   EXPECT_EQ(m->sideB.enduranceDamage.help.description.rfind("Endurance damage Fighter B's", 0), 0u);
   EXPECT_EQ(prog->app.findForm("frmround")->findControl("txtpl2")->help.name,
             "Fighter B punches landed");
+}
+
+TEST_F(FieldHelpTest, ARowWithoutItsControlOrTwiceIsRefused) {
+  ui::Form& form = *m;
+  const FieldHelp stale[] = {{"txtgone#", "Fighter @ gone", "A field that was renamed."}};
+  EXPECT_THROW(applyFieldHelp(form, stale), std::logic_error);
+  const FieldHelp twice[] = {{"txtstr1", "A", "a"}, {"txtstr#", "Fighter @ STR", "again"}};
+  EXPECT_THROW(applyFieldHelp(form, twice), std::logic_error);
 }
 
 }  // namespace

@@ -156,21 +156,6 @@ TEST_F(Rounds, ExhaustedEnduranceAfterTheRoundIsAnnouncedAndKeepsTheFields) {
   EXPECT_EQ(log().size(), 1u);
 }
 
-TEST_F(Rounds, AccumulatedDamageIsShownRoundedHalvesToEven) {
-  struct Case {
-    const char* hint;
-    const char* shown;
-  };
-  for (const Case& c : {Case{"2.5", "2"}, Case{"3.5", "4"}, Case{"0.4", "0"}}) {
-    // The round's own damage is taken as 0 so the sum is the hint itself.
-    m->sideB.enduranceDamage.setHint("0");
-    m->sideA.damage.setHint(c.hint);
-    apply();
-    EXPECT_EQ(m->sideA.damage.text(), c.shown) << c.hint;
-    back();
-  }
-}
-
 TEST_F(Rounds, ApplyWithAnEnduranceThatIsNoNumberChangesNothing) {
   for (const char* text : {"", "1.2.3", "-"}) {
     SCOPED_TRACE(text);

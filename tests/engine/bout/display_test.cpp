@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/numbers.h"
+#include "engine/bout/applied_round.h"
 #include "tests/engine/bout/bout_fixtures.h"
 
 namespace {
@@ -17,6 +18,13 @@ RoundInput startUp() {
 RoundTexts Texts(const RoundInput& in) {
   const RoundResult r = computeRound(in);
   return buildRoundTexts(in, r, decideRound(r, in.rules));
+}
+
+// What the round adds to the scorecard's totals.
+BoutTotals Adds(const RoundInput& in) {
+  const RoundResult r = computeRound(in);
+  const Decision d = decideRound(r, in.rules);
+  return roundShown(buildRoundTexts(in, r, d), d).adds;
 }
 
 TEST(BoutDisplay, StartUpTexts) {
@@ -44,9 +52,9 @@ TEST(BoutDisplay, StartUpTexts) {
   EXPECT_EQ(t.diff, "+0.0%");
   EXPECT_EQ(t.diffColor, kColorGreen);
   EXPECT_EQ(t.decision, "Round is a 10-10 tie");
-  for (const std::string* v : {&t.score, &t.won, &t.lost, &t.myKnockdowns, &t.hisKnockdowns}) {
-    EXPECT_EQ(*v, "0");
-  }
+  const BoutTotals adds = Adds(startUp());
+  for (int v : {adds.score, adds.won, adds.lost, adds.myKnockdowns, adds.hisKnockdowns})
+    EXPECT_EQ(v, 0);
 }
 
 TEST(BoutDisplay, StunExampleTexts) {
@@ -74,11 +82,12 @@ TEST(BoutDisplay, StunExampleTexts) {
   EXPECT_EQ(t.diff, "+1.7%");
   EXPECT_EQ(t.diffColor, kColorGreen);
   EXPECT_EQ(t.decision, "Fighter A wins round 10-9 by stunning opponent");
-  EXPECT_EQ(t.score, "1");
-  EXPECT_EQ(t.won, "1");
-  EXPECT_EQ(t.lost, "0");
-  EXPECT_EQ(t.myKnockdowns, "0");
-  EXPECT_EQ(t.hisKnockdowns, "1");
+  const BoutTotals adds = Adds(in);
+  EXPECT_EQ(adds.score, 1);
+  EXPECT_EQ(adds.won, 1);
+  EXPECT_EQ(adds.lost, 0);
+  EXPECT_EQ(adds.myKnockdowns, 0);
+  EXPECT_EQ(adds.hisKnockdowns, 1);
 }
 
 TEST(BoutDisplay, LosingSideIsRed) {
