@@ -79,7 +79,7 @@ class BigUint {
   constexpr bool isZero() const { return limbs_.empty(); }
   constexpr int bitLength() const {
     const auto n = static_cast<int>(limbs_.size());
-    return n == 0 ? 0 : 64 * (n - 1) + std::bit_width(limbs_[limbs_.size() - 1]);
+    return n == 0 ? 0 : 64 * (n - 1) + static_cast<int>(std::bit_width(limbs_[limbs_.size() - 1]));
   }
 
   // *this = *this * m + add

@@ -18,12 +18,14 @@ struct ExtendedParts {
   uint64_t significand = 0;
 };
 
-// The extended value nearest to unsigned decimal text ("0.15", "1e-5", "9223372036854775808.0",
-// any number of digits, digit separators allowed), ties to even, subnormals rounded once. Text
-// that is malformed or lies outside the finite non-zero range (unless it is zero) throws,
-// which makes a literal using it fail to compile.
-constexpr ExtendedParts nearestExtended(std::string_view text) {
-  constexpr int kMinExp = -16382, kMaxExp = 16383;
+// Unsigned decimal text read exactly: its significant digits as an integer, how many there are,
+// and the power of ten they are scaled by. Malformed text throws.
+struct DecimalText {
+  BigUint digits;
+  int count = 0, exp10 = 0;
+};
+
+constexpr DecimalText readDecimalText(std::string_view text) {
   BigUint digits;
   uint64_t chunk = 0, chunkScale = 1;  // digits not yet in `digits`, up to 19 of them
   int count = 0, exp10 = 0;
@@ -63,11 +65,22 @@ constexpr ExtendedParts nearestExtended(std::string_view text) {
     }
     exp10 += minus ? -e : e;
   }
+  return {digits, count, exp10};
+}
+
+// The extended value nearest to unsigned decimal text ("0.15", "1e-5", "9223372036854775808.0",
+// any number of digits, digit separators allowed), ties to even, subnormals rounded once. Text
+// that is malformed or lies outside the finite non-zero range (unless it is zero) throws,
+// which makes a literal using it fail to compile.
+constexpr ExtendedParts nearestExtended(std::string_view text) {
+  constexpr int kMinExp = -16382, kMaxExp = 16383;
+  const DecimalText d = readDecimalText(text);
+  const int count = d.count, exp10 = d.exp10;
   if (count == 0) return {};
   if (exp10 + count > 4933 || exp10 + count < -4951) throw std::out_of_range("out of range");
 
   // value = num / den x 2^exp10, with 10^exp10 split into 5^exp10 x 2^exp10.
-  BigUint num = digits, den(1);
+  BigUint num = d.digits, den(1);
   (exp10 > 0 ? num : den).mulPow5(exp10 > 0 ? exp10 : -exp10);
   // The leading bit's exponent is e or e - 1.
   int e = num.bitLength() - den.bitLength() + exp10;

@@ -20,7 +20,7 @@ struct DecodedPicture {
 // claim any size.
 constexpr long long kMaxPicturePixels = 64LL * 1024 * 1024;
 // A picture file beyond this size is refused without being read.
-constexpr std::size_t kMaxPictureFileSize = 256u * 1024 * 1024;
+constexpr std::size_t kMaxPictureFileSize = std::size_t{256} * 1024 * 1024;
 
 // Loads a picture file, choosing the decoder by its extension (case ignored): ".jpg" and
 // ".jpeg" through libjpeg, ".bmp" and every other format the image reader of QtGui knows

@@ -15,13 +15,14 @@ esac
 # needs a platform plugin and the DejaVu fonts its layouts are measured in.
 PACKAGES="cmake g++ make qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins
   libjpeg-dev nlohmann-json3-dev fonts-dejavu-core"
-# scripts/test.sh: GoogleTest, Google Benchmark and Qt Test; clang for the fuzz targets; Xvfb,
+# scripts/test.sh: GoogleTest, Google Benchmark and Qt Test; clang-format and clang-tidy for the
+# style checks; clang for the fuzz targets; Xvfb,
 # a window manager and ImageMagick for the tests on a real X display; Python and numpy for the
 # cross-check; Emscripten, Node and Chromium for the WebAssembly build and the page; lintian,
 # desktop-file-utils, appstream, dpkg-dev (dpkg-buildflags) and devscripts (hardening-check)
 # for the package.
 TEST_PACKAGES="pkg-config libqt6test6 libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev xvfb xauth openbox imagemagick locales python3 python3-numpy
+  clang-format clang-tidy clang libclang-rt-14-dev xvfb xauth openbox imagemagick locales python3 python3-numpy
   emscripten node-acorn nodejs chromium
   dpkg-dev file lintian desktop-file-utils appstream devscripts"
 if [ -n "$TESTS" ]; then PACKAGES="$PACKAGES $TEST_PACKAGES"; fi

@@ -1,6 +1,7 @@
 #!/bin/sh
-# Builds and runs every test twice: a normal build with warnings as errors, then one under
-# AddressSanitizer and UndefinedBehaviorSanitizer. Then every test but the window's with the
+# Builds and runs every test twice: a normal build with warnings as errors, checked by
+# clang-format and clang-tidy, then one under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Then every test but the window's with the
 # software Extended type, the WebAssembly build and its tests under Node, the fuzz targets
 # briefly, and the Debian package built, checked, installed, run and removed. The last line
 # sums up every CTest run.
@@ -22,6 +23,10 @@ run_ctest() {
 cmake -S . -B build/ci -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPUG_WERROR=ON -DPUG_BUILD_TESTS=ON \
   -DPUG_BUILD_BENCH=ON
 cmake --build build/ci -j"$JOBS"
+# Style: every C++ file as clang-format writes it, and clang-tidy clean with .clang-tidy (from
+# the build's compile_commands.json).
+sh scripts/check-format.sh
+JOBS=$JOBS sh scripts/tidy.sh build/ci
 run_ctest --test-dir build/ci
 
 cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DPUG_WERROR=ON -DPUG_SANITIZE=ON \

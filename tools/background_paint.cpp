@@ -189,6 +189,7 @@ QStringList layoutProblems(const QImage& background) {
   const std::vector<Control> all = controls();
   const std::vector<Caption> labels = captions();
   std::vector<QRectF> inks;
+  inks.reserve(labels.size());
   for (const Caption& c : labels) inks.push_back(captionInk(c));
 
   for (size_t i = 0; i < labels.size(); ++i) {

@@ -67,7 +67,7 @@ std::array<unsigned char, kFighterRecordSize> encodeFighter(const Fighter& f) {
   std::array<unsigned char, kFighterRecordSize> b{};  // padding stays zero
   const double stats[] = {f.strength, f.speed,        f.chin,  f.knockoutPower,
                           f.agility,  f.conditioning, f.height};
-  for (int i = 0; i < 7; ++i) putDouble(&b[static_cast<std::size_t>(8 * i)], stats[i]);
+  for (int i = 0; i < 7; ++i) putDouble(&b[std::size_t{8} * static_cast<std::size_t>(i)], stats[i]);
   putInt32(&b[56], f.cut);
   putInt32(&b[60], f.build);
   b[64] = static_cast<unsigned char>(f.rating);
@@ -79,7 +79,7 @@ Fighter decodeFighter(const unsigned char* bytes) {
   Fighter f;
   double* stats[] = {&f.strength, &f.speed,        &f.chin,  &f.knockoutPower,
                      &f.agility,  &f.conditioning, &f.height};
-  for (int i = 0; i < 7; ++i) *stats[i] = getDouble(bytes + 8 * i);
+  for (int i = 0; i < 7; ++i) *stats[i] = getDouble(bytes + std::ptrdiff_t{8} * i);
   f.cut = getInt32(bytes + 56);
   f.build = getInt32(bytes + 60);
   f.rating = static_cast<int8_t>(bytes[64]);

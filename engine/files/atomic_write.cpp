@@ -99,8 +99,8 @@ FileError writeFileAtomic(const std::string& path, std::string_view bytes) {
   std::string temp;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp = folder + "." + base + "." + std::to_string(getpid()) + "." + std::to_string(++counter) +
-           ".tmp";
+    temp = folder;
+    temp += "." + base + "." + std::to_string(getpid()) + "." + std::to_string(++counter) + ".tmp";
     fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
     if (fd < 0 && errno != EEXIST && errno != EINTR) break;
   }

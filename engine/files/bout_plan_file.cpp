@@ -256,6 +256,7 @@ void checkTotal(const std::string& name, int now, int before, const std::vector<
   const long long added = static_cast<long long>(now) - before;
   if (std::find(adds.begin(), adds.end(), added) != adds.end()) return;
   std::vector<long long> totals;
+  totals.reserve(adds.size());
   for (long long a : adds) totals.push_back(before + a);
   refuse(name + " " + toText(now) + " must be " + alternatives(totals) + " (" + toText(before) +
          " before it, and " + source + " adds " + alternatives(adds) + ")");

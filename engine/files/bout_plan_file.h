@@ -19,7 +19,7 @@ inline constexpr const char* kBoutPlanFormat = "pugnet-bout-plan";
 // The version written; a reader takes every version up to its own and refuses newer ones.
 inline constexpr int kBoutPlanVersion = 1;
 // A plan of 25 rounds takes about 20 KB; anything far larger is refused unread.
-inline constexpr std::uint64_t kMaxBoutPlanSize = 1024 * 1024;
+inline constexpr std::uint64_t kMaxBoutPlanSize = std::uint64_t{1024} * 1024;
 
 // One fighter's input fields: edit texts exactly as shown, list positions (-1: no selection,
 // which a fighter file with an unknown cut or build leaves), check boxes. Endurance and the

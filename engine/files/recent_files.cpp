@@ -11,7 +11,7 @@
 namespace {
 
 // Eight paths of any length a file system allows, with room to spare.
-constexpr std::uint64_t kRecentReadLimit = 256 * 1024;
+constexpr std::uint64_t kRecentReadLimit = std::uint64_t{256} * 1024;
 
 const char* kindText(RecentKind k) {
   switch (k) {

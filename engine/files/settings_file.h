@@ -10,7 +10,7 @@
 inline constexpr const char* kSettingsFileName = "settings.dat";
 
 // Enough of the file for any path: only the first line is read.
-constexpr std::size_t kSettingsReadLimit = 64 * 1024;
+constexpr std::size_t kSettingsReadLimit = std::size_t{64} * 1024;
 
 // The first line of the file's content, without its line end.
 std::string parseSettings(std::string_view content);

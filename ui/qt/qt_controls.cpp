@@ -57,7 +57,8 @@ void fillWithFormColour(QWidget* w, Color formColor) {
 QPixmap toPixmap(const Picture& pic) {
   if (pic.empty() || pic.rgb.size() < static_cast<std::size_t>(pic.width) * pic.height * 3)
     return {};
-  const QImage image(pic.rgb.data(), pic.width, pic.height, pic.width * 3, QImage::Format_RGB888);
+  const QImage image(pic.rgb.data(), pic.width, pic.height, qsizetype{pic.width} * 3,
+                     QImage::Format_RGB888);
   return QPixmap::fromImage(image.copy());
 }
 
