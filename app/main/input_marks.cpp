@@ -44,8 +44,7 @@ std::string unusableReason(const std::string& text, InputRule rule) {
 UnusableInput firstUnusableInput(MainWindow& window, bool numbersOnly) {
   std::vector<std::pair<const ui::Edit*, InputRule>> inputs;
   for (SideControls* s : {&window.sideA, &window.sideB}) {
-    for (const ui::Edit* e : s->rangeOrder())
-      inputs.emplace_back(e, InputRule::WholeNumber);
+    for (const ui::Edit* e : s->rangeOrder()) inputs.emplace_back(e, InputRule::WholeNumber);
     inputs.emplace_back(&s->endurance, InputRule::Endurance);
   }
   std::sort(inputs.begin(), inputs.end(),

@@ -210,8 +210,8 @@ TEST_F(BoutTest, PlayOutBoutAppliesNothingOnceTheBoutIsOver) {
   EXPECT_EQ(messages(), std::vector<std::string>{"Fighter A wins by KO in round 10"});
   const auto afterKnockout = snapshot();
   playOut();
-  EXPECT_EQ(messages(), std::vector<std::string>{
-                            "The bout is over: Fighter A wins by KO in round 10."});
+  EXPECT_EQ(messages(),
+            std::vector<std::string>{"The bout is over: Fighter A wins by KO in round 10."});
   EXPECT_EQ(snapshot(), afterKnockout);
   EXPECT_EQ(rows().size(), 10u);
   apply();
@@ -239,16 +239,22 @@ TEST_F(BoutTest, PlayOutBoutRefusesStaleResultsNamingTheField) {
     const char* message;
   };
   const Case cases[] = {
-      {{{&SideControls::strength, 1}}, {""},
+      {{{&SideControls::strength, 1}},
+       {""},
        "Fighter A's STR is empty: the bout cannot be played out."},
-      {{{&SideControls::strength, 1}}, {"ab"},
+      {{{&SideControls::strength, 1}},
+       {"ab"},
        "Fighter A's STR is not a whole number: the bout cannot be played out."},
-      {{{&SideControls::endurance, 1}}, {"x"},
+      {{{&SideControls::endurance, 1}},
+       {"x"},
        "Fighter A's current endurance is not a number: the bout cannot be played out."},
-      {{{&SideControls::endurance, 2}}, {"0"},
+      {{{&SideControls::endurance, 2}},
+       {"0"},
        "Fighter B's current endurance is not above 0: the bout cannot be played out."},
       // Keyboard order: A's DEF comes after A's KP, B's fields after all of A's.
-      {{{&SideControls::strength, 2}, {&SideControls::defense, 1}, {&SideControls::knockoutPower, 1}},
+      {{{&SideControls::strength, 2},
+        {&SideControls::defense, 1},
+        {&SideControls::knockoutPower, 1}},
        {"", "", "x"},
        "Fighter A's KP is not a whole number: the bout cannot be played out."},
   };

@@ -1,8 +1,8 @@
+#include "engine/bout/derived.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "engine/bout/derived.h"
 
 namespace {
 

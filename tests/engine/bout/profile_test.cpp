@@ -1,7 +1,8 @@
+#include "engine/bout/profile.h"
+
 #include <gtest/gtest.h>
 
 #include "base/numbers.h"
-#include "engine/bout/profile.h"
 
 namespace {
 

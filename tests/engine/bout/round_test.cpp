@@ -1,8 +1,9 @@
+#include "engine/bout/round.h"
+
 #include <gtest/gtest.h>
 
 #include "base/numbers.h"
 #include "engine/bout/profile.h"
-#include "engine/bout/round.h"
 #include "tests/engine/bout/bout_fixtures.h"
 
 namespace {

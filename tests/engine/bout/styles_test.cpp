@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/bout/styles.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
