@@ -92,8 +92,6 @@ DecodedPicture loadPicture(const std::string& path, const PictureDecoder& decode
   return pic;
 }
 
-namespace {
-
 bool toPicture(DecodedPicture&& pic, Picture& out, std::string& error) {
   if (!pic.ok()) {
     error = std::move(pic.error);
@@ -104,8 +102,6 @@ bool toPicture(DecodedPicture&& pic, Picture& out, std::string& error) {
   out.rgb = std::move(pic.rgb);
   return true;
 }
-
-}  // namespace
 
 bool loadPictureFile(const std::string& path, Picture& out, std::string& error) {
   return toPicture(loadPicture(path), out, error);

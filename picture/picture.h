@@ -66,6 +66,9 @@ std::string readPictureFile(const std::string& path, std::vector<unsigned char>&
 std::string pictureExtension(const std::string& path);
 std::string lowerCase(std::string_view s);
 
+// A decoded picture handed to the windows: its pixels into `out`, or its error; true when it was
+// decoded.
+bool toPicture(DecodedPicture&& pic, Picture& out, std::string& error);
 // The platforms' picture loader: loadPicture into the picture the windows show.
 bool loadPictureFile(const std::string& path, Picture& out, std::string& error);
 // The same for a picture's bytes, such as the built-in background.

@@ -67,7 +67,7 @@ DecisionCaptureWindow::DecisionCaptureWindow(ui::Application& app)
     e->readOnly = true;
     e->tabOrder = tab++;
   }
-  for (ui::Edit* e : {&score, &won, &lost, &myKnockdowns, &hisKnockdowns}) e->setHint("0");
+  showPending({});
   bout.tabOrder = tab++;
   clear.onClick = [this] {
     if (onClear) onClear();
@@ -78,20 +78,25 @@ DecisionCaptureWindow::DecisionCaptureWindow(ui::Application& app)
   applyFieldHelp(*this, kFieldHelp);
 }
 
+std::array<ui::Edit*, 5> DecisionCaptureWindow::totalFields() {
+  return {&score, &won, &lost, &myKnockdowns, &hisKnockdowns};
+}
+
+std::array<std::string, 5> DecisionCaptureWindow::totalTexts(const BoutTotals& t) {
+  return {toText(t.score), toText(t.won), toText(t.lost), toText(t.myKnockdowns),
+          toText(t.hisKnockdowns)};
+}
+
 void DecisionCaptureWindow::showTotals(const BoutTotals& totals) {
-  score.setText(toText(totals.score));
-  won.setText(toText(totals.won));
-  lost.setText(toText(totals.lost));
-  myKnockdowns.setText(toText(totals.myKnockdowns));
-  hisKnockdowns.setText(toText(totals.hisKnockdowns));
+  const std::array<std::string, 5> texts = totalTexts(totals);
+  const std::array<ui::Edit*, 5> fields = totalFields();
+  for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->setText(texts[i]);
 }
 
 void DecisionCaptureWindow::showRoundNumber(int number) { round.setText(toText(number)); }
 
 void DecisionCaptureWindow::showPending(const BoutTotals& adds) {
-  score.setHint(toText(adds.score));
-  won.setHint(toText(adds.won));
-  lost.setHint(toText(adds.lost));
-  myKnockdowns.setHint(toText(adds.myKnockdowns));
-  hisKnockdowns.setHint(toText(adds.hisKnockdowns));
+  const std::array<std::string, 5> texts = totalTexts(adds);
+  const std::array<ui::Edit*, 5> fields = totalFields();
+  for (std::size_t i = 0; i < fields.size(); ++i) fields[i]->setHint(texts[i]);
 }

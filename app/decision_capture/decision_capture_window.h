@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <string>
 
@@ -41,4 +42,9 @@ class DecisionCaptureWindow : public ui::Form {
   std::function<void()> onClear;
   // Run by the Bout button: shows the Bout window.
   std::function<void()> onShowBout;
+
+ private:
+  // The five total fields, score first, and a total's texts in the same order.
+  std::array<ui::Edit*, 5> totalFields();
+  static std::array<std::string, 5> totalTexts(const BoutTotals& totals);
 };

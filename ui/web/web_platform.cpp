@@ -128,17 +128,6 @@ DecodedPicture failed(std::string error) {
   return pic;
 }
 
-bool toPicture(DecodedPicture&& pic, Picture& out, std::string& error) {
-  if (!pic.ok()) {
-    error = std::move(pic.error);
-    return false;
-  }
-  out.width = pic.width;
-  out.height = pic.height;
-  out.rgb = std::move(pic.rgb);
-  return true;
-}
-
 }  // namespace
 
 // The desktop's refusals first, with its texts (the header's size against the limit, damage the
