@@ -26,6 +26,15 @@ RoundShown roundShown(const RoundTexts& texts, const Decision& decision) {
   return shown;
 }
 
+namespace {
+
+// The figures Apply takes as the main window shows them, not as computed: the After Round
+// percentage (fixed(3, 1)) and the damage dealt as End Dam's hidden value (fixed(2, 1)).
+double enduranceAsShown(const RoundShown::Side& s) { return parseDouble(s.enduranceAfter); }
+double damageDealtAsShown(const RoundShown::Side& s) { return parseDouble(s.damageDealt); }
+
+}  // namespace
+
 AppliedRound applyRound(const RoundShown& round, const BoutBefore& bout, Rules rules) {
   AppliedRound r;
   r.number = bout.number;
@@ -38,16 +47,16 @@ AppliedRound applyRound(const RoundShown& round, const BoutBefore& bout, Rules r
               before.myKnockdowns + adds.myKnockdowns, before.hisKnockdowns + adds.hisKnockdowns};
   r.enduranceHintAfterA = round.a.enduranceHintAfter;
   r.enduranceHintAfterB = round.b.enduranceHintAfter;
-  r.enduranceAfterA = parseDouble(round.a.enduranceAfter);
-  r.enduranceAfterB = parseDouble(round.b.enduranceAfter);
+  r.enduranceAfterA = enduranceAsShown(round.a);
+  r.enduranceAfterB = enduranceAsShown(round.b);
   r.stunA = round.a.stun;
   r.stunB = round.b.stun;
   r.pointsA = round.a.points;
   r.pointsB = round.b.points;
   // What one side dealt is what the other took.
-  r.damageTakenA = parseDouble(round.b.damageDealt);
+  r.damageTakenA = damageDealtAsShown(round.b);
   r.damageAfterA = damageAfterRound(r.damageTakenA, bout.heldDamageA);
-  r.damageTakenB = parseDouble(round.a.damageDealt);
+  r.damageTakenB = damageDealtAsShown(round.a);
   r.damageAfterB = damageAfterRound(r.damageTakenB, bout.heldDamageB);
 
   if (rules == Rules::Amateur) {
