@@ -28,9 +28,10 @@ struct Program::Links : AdvisorInputs, FighterSides, ScoutedFields, Scorecard, B
   }
 
   // AdvisorInputs
-  AdvisorRequest request() override {
+  AdvisorRequest request(const std::optional<std::array<Fighter, 2>>& fighters) override {
     AdvisorRequest r;
-    for (int side : {1, 2}) r.sides[side - 1].fighter = readFighter(side);
+    for (int side : {1, 2})
+      r.sides[side - 1].fighter = fighters ? (*fighters)[side - 1] : readFighter(side);
     for (int side : {1, 2}) {
       AdvisorRequest::Side& s = r.sides[side - 1];
       try {

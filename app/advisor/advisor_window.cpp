@@ -140,16 +140,14 @@ void AdvisorWindow::run(const AdvisorRequest& request, int side) {
 
 void AdvisorWindow::showAndRun() {
   show();
-  const AdvisorRequest request = inputs_.request();
+  const AdvisorRequest request = inputs_.request(std::nullopt);
   run(request, 1);
   run(request, 2);
 }
 
 void AdvisorWindow::refresh(const Fighter& preparedA, const Fighter& preparedB) {
   if (!visible()) return;
-  AdvisorRequest request = inputs_.request();
-  request.sides[0].fighter = preparedA;
-  request.sides[1].fighter = preparedB;
+  const AdvisorRequest request = inputs_.request(std::array{preparedA, preparedB});
   run(request, 1);
   run(request, 2);
 }

@@ -25,8 +25,10 @@ struct AdvisorRequest {
 class AdvisorInputs {
  public:
   virtual ~AdvisorInputs() = default;
-  // The fields as they stand; a fighter field that is no whole number throws ConvertError.
-  virtual AdvisorRequest request() = 0;
+  // The lines and endurance texts as the fields hold them, with these fighters (side 1 first)
+  // or, given none, the fighters as the fields hold them: then a fighter field that is no whole
+  // number throws ConvertError.
+  virtual AdvisorRequest request(const std::optional<std::array<Fighter, 2>>& fighters) = 0;
 };
 
 // Tactic Advisor: five suggestions per fighter against the other fighter's current tactics.

@@ -99,11 +99,8 @@ void BoutLedger::onBack() {
   const AppliedRound taken = std::move(rounds_.back());
   rounds_.pop_back();
   const AppliedRound* previous = rounds_.empty() ? nullptr : &rounds_.back();
-  // The damage fields hold what they held before the round: fixed(4, 1) of a figure already
-  // rounded by fixed(3, 1), which is that figure again.
   auto heldBefore = [previous](double AppliedRound::*after) {
-    const double held = previous ? damageHeldAfter(previous->*after) : 0;
-    return HeldDamage{held, toText(roundHalfEven(held)), fixed(4, 1, held)};
+    return heldDamageBefore(previous ? damageHeldAfter(previous->*after) : 0);
   };
   const HeldDamage damageA = heldBefore(&AppliedRound::damageAfterA);
   const HeldDamage damageB = heldBefore(&AppliedRound::damageAfterB);

@@ -12,6 +12,10 @@ HeldDamage heldDamageAfter(double sum) {
   return {damageHeldAfter(sum), toText(roundHalfEven(sum)), fixed(3, 1, sum)};
 }
 
+HeldDamage heldDamageBefore(double held) {
+  return {held, toText(roundHalfEven(held)), fixed(4, 1, held)};
+}
+
 RoundShown roundShown(const RoundTexts& texts, const Decision& decision) {
   auto side = [](const SideTexts& t, int points) {
     return RoundShown::Side{t.afterRound, t.afterRoundHint, t.endDamHint, t.stunChin,

@@ -80,6 +80,9 @@ struct HeldDamage {
 // The damage field after a round that leaves `sum`: its hint fixed(3, 1) of the sum, the value
 // that hint shows, the text the sum as a whole number (halves to the even neighbour).
 HeldDamage heldDamageAfter(double sum);
+// The damage field Back restores: what it held before the round taken back (the value of an
+// earlier hint, or 0), its hint fixed(4, 1) of it, which shows the same value again.
+HeldDamage heldDamageBefore(double held);
 
 // What a round's decision adds to the score, won and lost totals.
 struct DecisionFigures {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "base/errors.h"
+#include "base/numbers.h"
 #include "engine/bout/applied_round.h"
 #include "engine/bout/bout_summary.h"
 #include "engine/bout/display.h"
@@ -118,6 +119,19 @@ TEST(ApplyRound, DamageFieldShowsTheSumRoundedHalvesToEven) {
     EXPECT_EQ(d.hint, c.hint);
     EXPECT_EQ(d.value, c.value);
   }
+}
+
+// Back writes fixed(4, 1) of a held value; the next Apply must add to that very value.
+TEST(ApplyRound, DamageFieldBackRestoresTheHeldValue) {
+  for (double sum : {0.0, 2.5, 12.25, 123.46, 12345.6}) {
+    SCOPED_TRACE(sum);
+    const HeldDamage after = heldDamageAfter(sum);
+    const HeldDamage before = heldDamageBefore(after.value);
+    EXPECT_EQ(before.value, after.value);
+    EXPECT_EQ(parseDouble(before.hint), after.value);
+  }
+  EXPECT_EQ(heldDamageBefore(12.3).hint, "12.3");
+  EXPECT_EQ(heldDamageBefore(0).text, "0");
 }
 
 TEST(ApplyRound, AFigureShownThatIsNoNumberIsRefused) {
