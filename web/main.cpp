@@ -6,15 +6,18 @@
 #include <vector>
 
 #include "app/program.h"
+#include "engine/files/recent_files.h"
 #include "engine/files/settings_file.h"
 #include "ui/web/web_platform.h"
 #include "ui/web/web_view.h"
 
 namespace {
 
-// What must survive a reload: the settings file and the default picture it names.
+// What must survive a reload: the settings file, the default picture it names and the list of
+// recent files (the files themselves are kept as far as the storage has room).
 std::vector<std::string> keptFiles(const Session& session) {
-  std::vector<std::string> files{settingsPath(session.startFolder)};
+  std::vector<std::string> files{settingsPath(session.startFolder),
+                                 recentFilesPath(session.startFolder)};
   std::string background;
   if (readSettingsFile(session.startFolder, background).ok() && !background.empty())
     files.push_back(background);
@@ -39,6 +42,12 @@ int main() {
   static ui::web::HtmlView view(program.app);
   view.afterAction = [] { platform.afterAction(); };
   platform.keptFiles = [] { return keptFiles(program.session); };
+  platform.recentFiles = [] {
+    std::vector<std::string> paths;
+    for (const RecentEntry& e : program.session.recentFiles.entries()) paths.push_back(e.path);
+    return paths;
+  };
+  view.fileDropped = [](const std::string& path) { platform.fileChosen(path); };
   view.flush();
   platform.afterAction();
   view.flush();

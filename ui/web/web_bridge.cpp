@@ -27,13 +27,11 @@ EM_ASYNC_JS(char*, pugweb_input_box, (const char* caption, const char* prompt, c
   return p;
 });
 EM_ASYNC_JS(char*, pugweb_file_dialog, (int mode, const char* title, const char* filter,
-                                        const char* defaultExt, const char* folder,
-                                        int overwritePrompt, int createPrompt), {
+                                        const char* defaultExt, const char* folder), {
   const path = await pugView.fileDialog({
     mode: ['open', 'save', 'picture'][mode], title: UTF8ToString(title),
     filter: UTF8ToString(filter), defaultExt: UTF8ToString(defaultExt),
-    folder: UTF8ToString(folder), overwritePrompt: !!overwritePrompt, createPrompt: !!createPrompt,
-    fs: FS});
+    folder: UTF8ToString(folder), fs: FS});
   if (path === null) return 0;
   const n = lengthBytesUTF8(path) + 1, p = _malloc(n);
   stringToUTF8(path, p, n);
@@ -86,9 +84,8 @@ char* inputBox(const char* caption, const char* prompt, const char* initial) {
   return pugweb_input_box(caption, prompt, initial);
 }
 char* fileDialog(int mode, const char* title, const char* filter, const char* defaultExt,
-                 const char* folder, bool overwritePrompt, bool createPrompt) {
-  return pugweb_file_dialog(mode, title, filter, defaultExt, folder, overwritePrompt ? 1 : 0,
-                            createPrompt ? 1 : 0);
+                 const char* folder) {
+  return pugweb_file_dialog(mode, title, filter, defaultExt, folder);
 }
 int decodePicture(const uint8_t* data, std::size_t size, const char* mime, double maxPixels,
                   int* width, int* height, uint8_t** rgb) {

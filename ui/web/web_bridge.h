@@ -19,8 +19,9 @@ void message(const char* caption, const char* text);
 bool question(const char* caption, const char* text);
 char* inputBox(const char* caption, const char* prompt, const char* initial);
 // mode 0 open, 1 save, 2 picture; the chosen file's path in `folder` (open: written there).
+// A save asks nothing more: the file becomes a download, which replaces and creates nothing.
 char* fileDialog(int mode, const char* title, const char* filter, const char* defaultExt,
-                 const char* folder, bool overwritePrompt, bool createPrompt);
+                 const char* folder);
 
 // Pictures decoded by the browser (suspends). 0: decoded into a malloc'd RGB buffer;
 // 1: not decodable; 2: larger than maxPixels (size given); 3: no memory.

@@ -11,7 +11,7 @@
 #include <iterator>
 #include <memory>
 #include <new>
-#include <set>
+#include <algorithm>
 
 #include "picture/picture.h"
 #include "ui/web/picture_probe.h"
@@ -50,6 +50,12 @@ std::string nameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+std::string joinNames(const std::vector<std::string>& names) {
+  std::string out = names.front();
+  for (std::size_t i = 1; i < names.size(); ++i) out += " and " + names[i];
+  return out;
+}
+
 std::vector<std::string> filesIn(const std::string& folder) {
   std::vector<std::string> out;
   // The folder holds only what the user chose and what the program saved: a few files.
@@ -79,14 +85,21 @@ std::string WebPlatform::currentFolder() {
   return getcwd(buf, sizeof buf) ? std::string(buf) : std::string(kStartFolder);
 }
 
+std::string WebPlatform::asChosen(std::string text) {
+  const std::string folder = std::string(kFilesFolder) + "/";
+  for (std::size_t at = text.find(folder); at != std::string::npos; at = text.find(folder, at))
+    text.erase(at, folder.size());
+  return text;
+}
+
 void WebPlatform::showMessage(const std::string& caption, const std::string& text) {
   showPageState();
-  bridge::message(caption.c_str(), text.c_str());
+  bridge::message(caption.c_str(), asChosen(text).c_str());
 }
 
 bool WebPlatform::askYesNo(const std::string& caption, const std::string& text) {
   showPageState();
-  return bridge::question(caption.c_str(), text.c_str());
+  return bridge::question(caption.c_str(), asChosen(text).c_str());
 }
 
 std::string WebPlatform::inputBox(const std::string& caption, const std::string& prompt,
@@ -99,13 +112,16 @@ std::string WebPlatform::inputBox(const std::string& caption, const std::string&
 bool WebPlatform::fileDialog(int mode, const FileDialogOptions& options, std::string& path) {
   showPageState();
   PageText chosen(bridge::fileDialog(mode, options.title.c_str(), options.filter.c_str(),
-                                     options.defaultExt.c_str(), kFilesFolder,
-                                     options.overwritePrompt, options.createPrompt));
+                                     options.defaultExt.c_str(), kFilesFolder));
   if (!chosen) return false;
   path = chosen.str();
-  // A chosen file is no download: only what the program writes afterwards is.
-  if (FileStamp stamp; mode != 1 && stampOf(path, stamp)) known_[path] = stamp;
+  if (mode != 1) fileChosen(path);
   return true;
+}
+
+void WebPlatform::fileChosen(const std::string& path) {
+  // A chosen file is no download: only what the program writes afterwards is.
+  if (FileStamp stamp; stampOf(path, stamp)) known_[path] = stamp;
 }
 
 bool WebPlatform::openDialog(const FileDialogOptions& options, std::string& path) {
@@ -217,11 +233,18 @@ void WebPlatform::offerDownloads() {
 }
 
 void WebPlatform::keepFiles() {
-  std::set<std::string> wanted;
-  if (keptFiles)
-    for (std::string& p : keptFiles()) wanted.insert(std::move(p));
+  // What must be kept first, then the recent files from the newest: a full storage gives up
+  // the oldest recent files for a newer one.
+  std::vector<std::string> wanted = keptFiles ? keptFiles() : std::vector<std::string>{};
+  const std::size_t firstRecent = wanted.size();
+  if (recentFiles)
+    for (std::string& p : recentFiles()) wanted.push_back(std::move(p));
+  const auto rank = [&](const std::string& path) {
+    const auto it = std::find(wanted.begin(), wanted.end(), path);
+    return static_cast<std::size_t>(it - wanted.begin());
+  };
   for (auto it = kept_.begin(); it != kept_.end();) {
-    if (wanted.count(it->first)) {
+    if (rank(it->first) < wanted.size()) {
       ++it;
       continue;
     }
@@ -229,8 +252,11 @@ void WebPlatform::keepFiles() {
     it = kept_.erase(it);
   }
   std::vector<std::string> refused;
+  std::vector<std::string> dropped;
   bool full = false;
-  for (const std::string& path : wanted) {
+  for (std::size_t i = 0; i < wanted.size(); ++i) {
+    const std::string& path = wanted[i];
+    if (rank(path) != i) continue;  // named twice
     // Only a file written since it was kept is read: the picture may be megabytes.
     FileStamp stamp;
     if (!stampOf(path, stamp)) {
@@ -241,7 +267,21 @@ void WebPlatform::keepFiles() {
     if (auto it = refused_.find(path); it != refused_.end() && it->second == stamp) continue;
     std::vector<unsigned char> bytes;
     if (!readFile(path, bytes)) continue;
-    const int status = bridge::keep(path.c_str(), bytes.data(), bytes.size());
+    int status = bridge::keep(path.c_str(), bytes.data(), bytes.size());
+    while (status == 1) {
+      // The oldest kept recent file after this one makes room, and is not kept again until
+      // it changes.
+      std::size_t oldest = 0;
+      for (const auto& [p, s] : kept_)
+        if (const std::size_t r = rank(p); r > i && r >= firstRecent && r > oldest) oldest = r;
+      if (oldest == 0) break;
+      const std::string& gone = wanted[oldest];
+      refused_[gone] = kept_[gone];
+      kept_.erase(gone);
+      bridge::forget(gone.c_str());
+      dropped.push_back("\"" + nameOf(gone) + "\"");
+      status = bridge::keep(path.c_str(), bytes.data(), bytes.size());
+    }
     if (status == 0) {
       kept_[path] = stamp;
       refused_.erase(path);
@@ -251,12 +291,16 @@ void WebPlatform::keepFiles() {
     refused.push_back("\"" + nameOf(path) + "\"");
     full = full || status == 1;
   }
-  if (refused.empty()) return;
   // One report for the action, once for each version of a file; the program goes on with what
   // it has in memory.
-  std::string names = refused.front();
-  for (std::size_t i = 1; i < refused.size(); ++i) names += " and " + refused[i];
-  showMessage(title, "Cannot keep " + names +
+  if (!dropped.empty() && !droppedReported_) {
+    droppedReported_ = true;
+    showMessage(title, "The browser's storage is full: " + joinNames(dropped) +
+                           (dropped.size() == 1 ? " is" : " are") +
+                           " no longer kept. Recent Files opens only what the storage keeps.");
+  }
+  if (refused.empty()) return;
+  showMessage(title, "Cannot keep " + joinNames(refused) +
                          (full ? " in the browser's storage: the storage is full."
                                : ": the browser's storage is not available."));
 }

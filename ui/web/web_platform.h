@@ -26,12 +26,20 @@ class WebPlatform : public Platform {
   // The files to keep in the browser's storage, asked after each user action (the settings
   // file and the default picture it names).
   std::function<std::vector<std::string>()> keptFiles;
+  // The files Recent Files lists, newest first: kept too, bytes and all, as far as the storage
+  // has room (the oldest give way to a newer one).
+  std::function<std::vector<std::string>()> recentFiles;
 
   // Before the program starts: the kept files back into the file system.
   void restoreKept();
   // After each user action: offers the files the program wrote into the files folder as
   // downloads, and keeps what keptFiles names in the browser's storage.
   void afterAction();
+  // A file the user gave the page outside a dialog (dropped): theirs, not a download.
+  void fileChosen(const std::string& path);
+  // A text as the player reads it: the page's files folder is left out of every path, so a
+  // file is named as it was chosen.
+  static std::string asChosen(std::string text);
 
   void showMessage(const std::string& caption, const std::string& text) override;
   bool askYesNo(const std::string& caption, const std::string& text) override;
@@ -66,6 +74,7 @@ class WebPlatform : public Platform {
   // offered again until the file changes).
   std::map<std::string, FileStamp> kept_;
   std::map<std::string, FileStamp> refused_;
+  bool droppedReported_ = false;
 };
 
 }  // namespace ui::web

@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <exception>
 
 #include "ui/user_input.h"
@@ -41,6 +42,24 @@ std::string labelText(const std::string& caption) {
   return out;
 }
 
+const char* placeName(CaptionPlace p) {
+  switch (p) {
+    case CaptionPlace::LeftOf:
+      return "leftOf";
+    case CaptionPlace::RightOf:
+      return "rightOf";
+    case CaptionPlace::Below:
+      return "below";
+    case CaptionPlace::Above:
+      return "above";
+    case CaptionPlace::CentredIn:
+      return "centredIn";
+    case CaptionPlace::AboveLeft:
+      return "aboveLeft";
+  }
+  return "leftOf";
+}
+
 void font(Json& j, const Font& f) {
   j.key("font").beginObject();
   j.field("family", f.family).field("size", f.pointSize).field("bold", f.bold);
@@ -64,15 +83,7 @@ HtmlView::HtmlView(Application& app) : app_(app) {
     int index = 0;
     for (Control* c : f->controls()) controlIds_[c] = {id, index++};
     menus_.emplace_back();
-    std::function<void(const std::vector<std::unique_ptr<MenuItem>>&)> walk =
-        [&](const std::vector<std::unique_ptr<MenuItem>>& items) {
-          for (const auto& m : items) {
-            menuIds_[m.get()] = {id, static_cast<int>(menus_[id].size())};
-            menus_[id].push_back(m.get());
-            walk(m->items());
-          }
-        };
-    walk(f->menu());
+    indexMenus(id);
     f->setView(this);
   }
   json_.clear();
@@ -80,6 +91,21 @@ HtmlView::HtmlView(Application& app) : app_(app) {
   bridge::build(json_.text().c_str());
   for (const auto& [c, ref] : controlIds_)
     if (c->kind() == Kind::Image) sendPicture(*c, true);
+}
+
+void HtmlView::indexMenus(int form) {
+  std::vector<MenuItem*>& items = menus_[static_cast<std::size_t>(form)];
+  for (const MenuItem* m : items) menuIds_.erase(m);
+  items.clear();
+  std::function<void(const std::vector<std::unique_ptr<MenuItem>>&)> walk =
+      [&](const std::vector<std::unique_ptr<MenuItem>>& children) {
+        for (const auto& m : children) {
+          menuIds_[m.get()] = {form, static_cast<int>(items.size())};
+          items.push_back(m.get());
+          walk(m->items());
+        }
+      };
+  walk(forms_[static_cast<std::size_t>(form)]->menu());
 }
 
 HtmlView::~HtmlView() {
@@ -105,8 +131,15 @@ void HtmlView::describeForm(Json& j, int id) {
   j.field("color", cssColor(f.color));
   j.field("dialog", f.borderStyle == BorderStyle::Dialog);
   j.field("closable", f.borderIcons.systemMenu);
-  j.field("stayOnTop", f.stayOnTop);
+  j.field("stayOnTop", f.stayOnTop).field("drops", f.acceptsDrops());
   font(j, f.font);
+  j.key("captions").beginArray();
+  for (const FieldCaption& c : f.fieldCaptions) {
+    j.beginObject().field("text", c.text).field("place", placeName(c.place));
+    j.field("x", c.anchor.x).field("y", c.anchor.y).field("w", c.anchor.w).field("h", c.anchor.h);
+    j.endObject();
+  }
+  j.endArray();
   j.key("state");
   formState(j, f);
   j.key("menu");
@@ -138,7 +171,8 @@ void HtmlView::describeControl(Json& j, const Control& c) {
   j.field("kind", kindName(c.kind()));
   j.field("x", c.geometry.x).field("y", c.geometry.y);
   j.field("w", c.geometry.w).field("h", c.geometry.h);
-  j.field("tab", c.tabOrder);
+  j.field("tab", c.tabOrder).field("result", c.result);
+  j.field("helpName", c.help.name).field("help", c.help.description);
   font(j, c.parentFont ? f.font : c.font);
   switch (c.kind()) {
     case Kind::Edit: {
@@ -195,6 +229,7 @@ void HtmlView::formState(Json& j, const Form& f) {
   j.beginObject().field("caption", f.caption()).field("visible", f.visible());
   j.field("active", app_.activeForm() == &f);
   j.field("opacity", f.alphaBlend() ? f.alphaBlendValue() : 255);
+  j.field("captionsShown", f.captionsShown()).field("stale", f.stale());
   j.endObject();
 }
 
@@ -206,7 +241,7 @@ void HtmlView::menuState(Json& j, const MenuItem& m) {
 void HtmlView::controlState(Json& j, const Control& c) {
   j.beginObject().field("visible", c.visible()).field("enabled", c.enabled());
   j.field("tip", c.showHint() ? c.hint() : std::string());
-  j.field("color", cssColor(c.fontColor()));
+  j.field("color", cssColor(c.fontColor())).field("unusable", c.unusable());
   switch (c.kind()) {
     case Kind::Edit: {
       const auto& e = static_cast<const Edit&>(c);
@@ -290,10 +325,31 @@ void HtmlView::menuChanged(MenuItem& item) {
   if (dirty_.insert(&item).second) dirtyMenus_.push_back(&item);
 }
 
+void HtmlView::menuItemsChanged(MenuItem& menu) {
+  const auto it = formIds_.find(&menu.form());
+  if (it == formIds_.end()) return;
+  // Removed items are gone: their numbers go, and so does any change of theirs not yet sent.
+  indexMenus(it->second);
+  std::erase_if(dirtyMenus_, [&](const MenuItem* m) {
+    if (menuIds_.count(m)) return false;
+    dirty_.erase(m);
+    return true;
+  });
+  if (std::find(menuTrees_.begin(), menuTrees_.end(), it->second) == menuTrees_.end())
+    menuTrees_.push_back(it->second);
+}
+
 void HtmlView::flush() {
-  if (dirty_.empty()) return;
+  if (dirty_.empty() && menuTrees_.empty()) return;
   json_.clear();
   json_.beginArray();
+  // A rebuilt menu first: the changes that follow may name its new items.
+  for (const int form : menuTrees_) {
+    json_.beginObject().field("form", form).key("menuTree");
+    describeMenu(json_, form, forms_[static_cast<std::size_t>(form)]->menu());
+    json_.endObject();
+  }
+  menuTrees_.clear();
   for (const Form* f : dirtyForms_) {
     json_.beginObject().field("form", formIds_[f]).key("state");
     formState(json_, *f);
@@ -381,6 +437,13 @@ void HtmlView::activate(int form) {
   app_.setActiveForm(forms_[static_cast<std::size_t>(form)]);
 }
 
+void HtmlView::drop(int form, int x, int y, const std::string& path) {
+  if (form < 0 || form >= static_cast<int>(forms_.size())) return;
+  if (fileDropped) fileDropped(path);
+  Form& f = *forms_[static_cast<std::size_t>(form)];
+  run([&] { return dropFile(f, path, x, y, InputSource::Window); });
+}
+
 }  // namespace ui::web
 
 extern "C" {
@@ -389,6 +452,10 @@ EMSCRIPTEN_KEEPALIVE void pugweb_input(int kind, int form, int control, int valu
                                        const char* text) {
   if (ui::web::HtmlView* v = ui::web::HtmlView::current())
     v->input(static_cast<ui::web::Input>(kind), form, control, value, text ? text : "");
+}
+
+EMSCRIPTEN_KEEPALIVE void pugweb_drop(int form, int x, int y, const char* path) {
+  if (ui::web::HtmlView* v = ui::web::HtmlView::current()) v->drop(form, x, y, path ? path : "");
 }
 
 EMSCRIPTEN_KEEPALIVE void pugweb_activate(int form) {

@@ -30,15 +30,21 @@ class HtmlView : public FormView {
   void formChanged(Form& form) override;
   void controlChanged(Control& control) override;
   void menuChanged(MenuItem& item) override;
+  void menuItemsChanged(MenuItem& menu) override;
 
   // A user action from the page: a form by number, a control (or menu item) by number.
   void input(Input kind, int form, int control, int value, const std::string& text);
   // The user brought a window to the front: it becomes the active form (no event).
   void activate(int form);
+  // The user dropped a file (already in the page's file system) onto a form at (x, y) in its
+  // client coordinates.
+  void drop(int form, int x, int y, const std::string& path);
   // Sends what changed since the last flush; done after each action and before each dialog.
   void flush();
   // Runs after each user action, once the view is up to date (downloads, storage).
   std::function<void()> afterAction;
+  // A dropped file was put into the page's file system: it is the user's, no download.
+  std::function<void(const std::string& path)> fileDropped;
 
   static HtmlView* current() { return current_; }
 
@@ -47,6 +53,8 @@ class HtmlView : public FormView {
     int form;
     int index;
   };
+  // Numbers the form's menu items in menu order, afresh after items were added or removed.
+  void indexMenus(int form);
   void describe(Json& j);
   void describeForm(Json& j, int id);
   void describeMenu(Json& j, int form, const std::vector<std::unique_ptr<MenuItem>>& items);
@@ -67,6 +75,7 @@ class HtmlView : public FormView {
   std::vector<const Form*> dirtyForms_;
   std::vector<const Control*> dirtyControls_;
   std::vector<const MenuItem*> dirtyMenus_;
+  std::vector<int> menuTrees_;  // forms whose menus were rebuilt since the last flush
   std::unordered_set<const void*> dirty_;
   std::unordered_map<const Control*, const void*> shownPictures_;
   Json json_;
