@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -11,7 +12,6 @@
 #include <iterator>
 #include <memory>
 #include <new>
-#include <algorithm>
 
 #include "picture/picture.h"
 #include "ui/web/picture_probe.h"
