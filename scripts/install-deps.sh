@@ -48,10 +48,17 @@ if ! locale -a 2>/dev/null | grep -qi '^de_DE.utf8$'; then
     $SUDO locale-gen >/dev/null || true
   fi
 fi
-# The browser tests' puppeteer-core (tests/web/package-lock.json; it drives Debian's chromium
-# and downloads no browser).
+# The browser tests' puppeteer-core and axe-core (tests/web/package-lock.json; puppeteer-core
+# drives Debian's chromium and downloads no browser), and Lighthouse for tests/web/lighthouse.mjs
+# in a folder of its own (tests/web/lighthouse, about 110 MB) so that the browser test's install
+# stays small. `npm ci` again when a lock file is newer than its install or a package is missing.
 WEB_TESTS="$(dirname "$0")/../tests/web"
-if [ ! -d "$WEB_TESTS/node_modules/puppeteer-core" ] ||
-  [ "$WEB_TESTS/package-lock.json" -nt "$WEB_TESTS/node_modules" ]; then
-  (cd "$WEB_TESTS" && npm ci --no-audit --no-fund)
-fi
+npm_ci() {  # folder, packages that must be there
+  dir=$1; shift
+  stale=""
+  [ "$dir/package-lock.json" -nt "$dir/node_modules" ] && stale=1
+  for p in "$@"; do [ -d "$dir/node_modules/$p" ] || stale=1; done
+  if [ -n "$stale" ]; then (cd "$dir" && npm ci --no-audit --no-fund); fi
+}
+npm_ci "$WEB_TESTS" puppeteer-core axe-core
+npm_ci "$WEB_TESTS/lighthouse" lighthouse

@@ -4,6 +4,7 @@ import http from 'node:http';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 
 const types = {
@@ -12,9 +13,32 @@ const types = {
   '.json': 'application/json',
 };
 
-// Serves `root` on 127.0.0.1 at a free port; resolves to {url, close}.
-export function serve(root) {
+// Serves `root` on 127.0.0.1 at a free port; resolves to {url, close}. With `compress` the text
+// files and the WebAssembly go out as a real server should send them: brotli or gzip, whichever
+// the request accepts (brotli first), each file compressed once at the highest level.
+export function serve(root, { compress = false } = {}) {
   root = path.resolve(root);
+  const packed = new Map();  // `${encoding}:${file}` -> {data, out}; redone when the file changed
+  const encode = (file, data, encoding) => {
+    const key = `${encoding}:${file}`;
+    let entry = packed.get(key);
+    if (!entry || !entry.data.equals(data)) {
+      const out = encoding === 'br'
+        ? zlib.brotliCompressSync(data, { params: {
+          [zlib.constants.BROTLI_PARAM_QUALITY]: zlib.constants.BROTLI_MAX_QUALITY,
+          [zlib.constants.BROTLI_PARAM_SIZE_HINT]: data.length } })
+        : zlib.gzipSync(data, { level: 9 });
+      entry = { data, out };
+      packed.set(key, entry);
+    }
+    return entry.out;
+  };
+  // The codings the request accepts, without those refused with q=0.
+  const acceptedCodings = (header) => String(header || '').split(',').map((part) => {
+    const [name, ...params] = part.split(';').map((x) => x.trim().toLowerCase());
+    const q = params.find((p) => p.startsWith('q='));
+    return q && Number(q.slice(2)) === 0 ? '' : name;
+  }).filter(Boolean);
   const server = http.createServer((req, res) => {
     const url = new URL(req.url, 'http://localhost');
     let file = path.normalize(path.join(root, decodeURIComponent(url.pathname)));
@@ -22,8 +46,20 @@ export function serve(root) {
     if (file.endsWith(path.sep)) file = path.join(file, 'index.html');
     fs.readFile(file, (err, data) => {
       if (err) { res.writeHead(404); res.end('not found'); return; }
-      res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-        'Cache-Control': 'no-store' });
+      const type = types[path.extname(file)] || 'application/octet-stream';
+      const headers = { 'Content-Type': type, 'Cache-Control': 'no-store' };
+      // PNG is compressed already.
+      if (compress && type !== 'image/png') {
+        const accepted = acceptedCodings(req.headers['accept-encoding']);
+        const encoding = ['br', 'gzip'].find((e) => accepted.includes(e));
+        headers.Vary = 'Accept-Encoding';
+        if (encoding) {
+          headers['Content-Encoding'] = encoding;
+          data = encode(file, data, encoding);
+        }
+        headers['Content-Length'] = data.length;
+      }
+      res.writeHead(200, headers);
       res.end(data);
     });
   });
