@@ -1,0 +1,126 @@
+// The forms' windows: built from the program's description, changed as the program says.
+// Program-made changes set element properties, which raise no events, so nothing comes back.
+import { Input, state, send, activate, raise } from './state.js';
+import { fontCss } from './texts.js';
+import { buildControl, applyControl } from './controls.js';
+import { buildMenuBar, applyMenu, openTop, closeMenu, onShortcut, onFormKey } from './menus.js';
+import { makeMovable, place, fit } from './windows.js';
+import { rgbToRgba } from './pixels.js';
+
+export function build(desc) {
+  document.title = desc.title;
+  state.designs = desc.forms;
+  for (const fd of desc.forms) state.forms.push(buildForm(fd));
+  document.addEventListener('keydown', onShortcut, true);
+  document.addEventListener('pointerdown', (e) => {
+    const open = state.openMenu;
+    if (open && !open.form.el.querySelector('.pw-menubar').contains(e.target) &&
+        !(open.dropdown && open.dropdown.contains(e.target))) closeMenu();
+  }, true);
+  window.addEventListener('resize', fit);
+}
+
+function buildForm(fd) {
+  const form = { id: fd.id, desc: fd, controls: [], menuItems: [], placed: false, state: {} };
+  const el = document.createElement('div');
+  el.className = 'pw-window';
+  el.dataset.form = fd.name;
+  el.hidden = true;
+  if (fd.main) { el.classList.add('pw-main'); state.mainForm = form; }
+  el.style.zIndex = fd.stayOnTop ? String(++state.zTop) : '1';
+  const title = document.createElement('div');
+  title.className = 'pw-title';
+  const caption = document.createElement('span');
+  title.append(caption);
+  if (fd.closable && !fd.main) {
+    const close = document.createElement('button');
+    close.className = 'pw-close';
+    close.type = 'button';
+    close.title = 'Close';
+    close.tabIndex = -1;
+    close.textContent = '\u2715';
+    close.addEventListener('click', () => send(Input.close, form.id, -1, 0, ''));
+    title.append(close);
+  }
+  el.append(title);
+  form.el = el;
+  form.caption = caption;
+  if (!fd.main) makeMovable(form, title);
+  if (fd.menu.length) el.append(buildMenuBar(form, fd.menu));
+  const client = document.createElement('div');
+  client.className = 'pw-client';
+  client.style.width = fd.width + 'px';
+  client.style.height = fd.height + 'px';
+  client.style.background = fd.color;
+  fontCss(client, fd.font);
+  el.append(client);
+  form.client = client;
+  // Keyboard order: the controls in the order of their tab numbers come first in the page.
+  const ordered = fd.controls.filter((c) => c.tab >= 0).sort((a, b) => a.tab - b.tab);
+  const rest = fd.controls.filter((c) => c.tab < 0);
+  for (const cd of fd.controls) form.controls[cd.id] = null;
+  for (const cd of ordered.concat(rest)) {
+    const control = buildControl(form, cd);
+    form.controls[cd.id] = control;
+    client.append(control.el);
+  }
+  for (const c of form.controls) applyControl(form, c, c.desc.state);
+  el.addEventListener('pointerdown', () => activate(form), true);
+  el.addEventListener('focusin', () => activate(form));
+  el.addEventListener('keydown', (e) => onFormKey(form, e));
+  state.desk.append(el);
+  applyForm(form, fd.state);
+  return form;
+}
+
+// One batch of the program's changes: [{form, control|menu?, state}].
+export function update(changes) {
+  for (const ch of changes) {
+    const form = state.forms[ch.form];
+    if ('control' in ch) applyControl(form, form.controls[ch.control], ch.state);
+    else if ('menu' in ch) applyMenu(form.menuItems[ch.menu], ch.state);
+    else applyForm(form, ch.state);
+  }
+  if (state.openMenu) {
+    // An open menu shows its items as they are now.
+    const { form, top } = state.openMenu;
+    closeMenu();
+    if (top.state.visible && top.state.enabled) openTop(form, top);
+  }
+}
+
+function applyForm(form, s) {
+  const was = form.state;
+  form.state = s;
+  form.caption.textContent = s.caption;
+  form.el.style.opacity = s.opacity >= 255 ? '' : String(s.opacity / 255);
+  form.el.hidden = !s.visible;
+  if (s.visible && !form.placed) place(form);
+  if (s.visible && s.active) {
+    state.activeForm = form;
+    for (const f of state.forms) f.el.classList.toggle('pw-inactive', f !== form);
+    raise(form);
+  }
+  if (!s.visible && was.visible && state.activeForm === form) {
+    state.activeForm = state.mainForm;
+    if (state.mainForm) state.mainForm.el.classList.remove('pw-inactive');
+  }
+  if (form === state.mainForm && s.visible) fit();
+}
+
+// An image control's picture: `rgb` holds width * height RGB triples, or is null for none.
+export function picture(formId, controlId, rgb, width, height) {
+  const c = state.forms[formId].controls[controlId];
+  const canvas = c.el;
+  canvas.width = width;
+  canvas.height = height;
+  if (!c.desc.stretch) {
+    canvas.style.width = width + 'px';
+    canvas.style.height = height + 'px';
+  }
+  if (!rgb || !width || !height) return;
+  const ctx = canvas.getContext('2d');
+  const image = ctx.createImageData(width, height);
+  rgbToRgba(rgb, image.data);
+  ctx.putImageData(image, 0, 0);
+}

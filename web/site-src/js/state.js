@@ -1,0 +1,71 @@
+// What the page's parts share: the forms as built, which one is active, the menu that is open,
+// the desk's scale; and the calls into the program.
+import { failed } from './life.js';
+
+// The kinds of input the program takes (ui/web/web_view.h).
+export const Input = { type: 1, choose: 2, click: 3, menu: 4, close: 5, ret: 6 };
+
+// The room kept around the main window, in pixels.
+export const margin = 8;
+
+export const state = {
+  desk: null,          // the #desk element, set when the view is made
+  forms: [],           // by form id: {id, desc, el, caption, client, controls, menuItems, state}
+  designs: [],         // every form's description, for placing the main window
+  mainForm: null,
+  activeForm: null,
+  busy: 0,             // calls into the program in flight
+  modalDepth: 0,       // dialogs open
+  zTop: 100,           // the highest z-index given to a window that stays on top
+  openMenu: null,      // {form, top, dropdown}
+  scale: 1,            // the desk's scale, below 1 on a narrow screen
+  pending: Promise.resolve(),  // the last call into the program
+};
+
+export const timings = { start: performance.now(), started: null, inputs: [] };
+
+// The program is waiting for the user (nothing in flight, no dialog open).
+export function ready() {
+  return !state.busy && !state.modalDepth;
+}
+
+// Sends the user's action to the program; null when it cannot take one now, else a promise
+// of its end.
+export function send(kind, form, control, value, text) {
+  if (!ready()) return null;
+  state.busy++;
+  const t0 = performance.now();
+  let result;
+  try {
+    result = Module.ccall('pugweb_input', null, ['number', 'number', 'number', 'number', 'string'],
+      [kind, form, control, value, text || ''], { async: true });
+  } catch (e) {
+    state.busy--;
+    failed(String(e && e.stack || e));
+    return null;
+  }
+  const done = Promise.resolve(result).then(() => {
+    state.busy--;
+    timings.inputs.push(performance.now() - t0);
+    if (timings.inputs.length > 1000) timings.inputs.shift();
+  }, (e) => { state.busy--; failed(String(e && e.stack || e)); });
+  state.pending = done;
+  return done;
+}
+
+// The user brought `form` forward: the others look inactive and the program is told.
+export function activate(form) {
+  if (state.activeForm === form) { raise(form); return; }
+  state.activeForm = form;
+  for (const f of state.forms) f.el.classList.toggle('pw-inactive', f !== form);
+  raise(form);
+  if (ready()) Module.ccall('pugweb_activate', null, ['number'], [form.id]);
+}
+
+export function raise(form) {
+  if (form.desc.stayOnTop) form.el.style.zIndex = String(++state.zTop);
+}
+
+export function usable(c) {
+  return c.state.visible && c.state.enabled;
+}
