@@ -4,7 +4,8 @@
 # .wasm and the icon, as the web build's CMake puts them in build-web/cmake/site. The same
 # build has pugcalc for Node and its tests: ctest --test-dir build-web/cmake -L web.
 # Reruns reuse the folder. JOBS sets the build's parallelism; arguments go to CMake
-# (scripts/test.sh passes -DPUG_WERROR=ON).
+# (scripts/test.sh passes -DPUG_WERROR=ON, and -DPUG_NATIVE_PUGCALC=PATH: the native pugcalc
+# the page's random walk, web.walk, is compared with; without it that test is skipped).
 set -e
 cd "$(dirname "$0")/.."
 JOBS=${JOBS:-2}

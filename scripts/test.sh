@@ -46,10 +46,10 @@ run_ctest --test-dir build/soft -LE gui
 
 # ---- The WebAssembly build -------------------------------------------------------------------
 # scripts/build-web.sh (Emscripten: build-web/cmake and the site), then its tests: pugcalc under
-# Node runs every driver script byte for byte and passes the cross-check (label web).
-# PUG_WEB_TEST=0 skips it.
+# Node runs every driver script byte for byte and passes the cross-check (label web); the
+# page's random walk is compared with build/ci's native pugcalc. PUG_WEB_TEST=0 skips it.
 if [ "${PUG_WEB_TEST:-1}" != 0 ]; then
-  sh scripts/build-web.sh -DPUG_WERROR=ON
+  sh scripts/build-web.sh -DPUG_WERROR=ON -DPUG_NATIVE_PUGCALC="$(pwd)/build/ci/pugcalc"
   run_ctest --test-dir build-web/cmake -L web
 fi
 

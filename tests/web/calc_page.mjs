@@ -36,31 +36,46 @@ export class CalcPage {
   // Milliseconds from the start of navigation to a usable main window.
   async startMs() { return this.page.evaluate(() => pugView.timings.started); }
 
-  // Waits until the program is idle or shows a dialog; says which.
+  // Waits until the program is idle or shows a dialog; says which. Polls inside the page, so
+  // that a wait costs one round trip. Everything the program does for an action, the Tactic
+  // Advisor's refresh included, runs inside that action's call, so idle means settled.
   async settle(timeout = 20000) {
-    const end = Date.now() + timeout;
-    for (;;) {
-      const s = await this.page.evaluate(() => ({
-        busy: pugView.isBusy(), dialog: !!document.querySelector('.pw-dialog'),
-      }));
-      if (s.dialog) return 'dialog';
-      if (!s.busy) return 'idle';
-      if (Date.now() > end) throw new Error('the page stays busy');
-      await sleep(5);
-    }
+    return (await this.settleAndRead(null, null, timeout)).state;
   }
 
+  // The same, and an edit's text once idle (null for none or while a dialog shows).
+  async settleAndRead(form, control, timeout = 20000) {
+    const s = await this.page.evaluate(async (timeout, sel) => {
+      const end = performance.now() + timeout;
+      for (;;) {
+        if (document.querySelector('.pw-dialog')) return { state: 'dialog', text: null };
+        if (!pugView.isBusy()) return { state: 'idle', text: sel ? document.querySelector(sel).value : null };
+        if (performance.now() > end) return { state: 'busy' };
+        await new Promise((r) => setTimeout(r, 2));
+      }
+    }, timeout, form ? this.selector(form, control) : null);
+    if (s.state === 'busy') throw new Error('the page stays busy');
+    return s;
+  }
+
+  // The topmost dialog; `under` is the kind of the one beneath it, if any ('save' for a save
+  // dialog, whose own questions come on top of it).
   async dialog() {
     return this.page.evaluate(() => {
-      const d = [...document.querySelectorAll('.pw-dialog')].pop();
+      const all = [...document.querySelectorAll('.pw-dialog')];
+      const d = all[all.length - 1];
       if (!d) return null;
       const body = d.querySelector('.pw-dialog-body');
+      const buttonsOf = (x) => [...x.querySelectorAll('.pw-dialog-buttons button')].map((b) => b.textContent);
+      const below = all[all.length - 2];
       return {
         title: d.querySelector('.pw-title span').textContent,
         text: body.firstChild && body.firstChild.nodeType === 3 ? body.firstChild.textContent : body.textContent,
-        buttons: [...d.querySelectorAll('.pw-dialog-buttons button')].map((b) => b.textContent),
+        buttons: buttonsOf(d),
         file: !!d.querySelector('input[type=file]'),
         input: !!d.querySelector('input[type=text]'),
+        depth: all.length,
+        under: below ? (buttonsOf(below).includes('Save') ? 'save' : 'other') : null,
       };
     });
   }
@@ -75,11 +90,13 @@ export class CalcPage {
     await sleep(0);
   }
 
-  // Chooses a file in the topmost dialog's file input.
+  // Chooses a file in the topmost dialog's file input; returns once the dialog has taken it.
   async chooseFile(path) {
-    const input = await this.page.$('.pw-dialog input[type=file]');
+    const dialog = await this.page.evaluateHandle(() => [...document.querySelectorAll('.pw-dialog')].pop());
+    const input = await dialog.$('input[type=file]');
     await input.uploadFile(path);
-    await sleep(50);
+    await this.page.waitForFunction((d) => !d.isConnected, { timeout: 10000 }, dialog);
+    await dialog.dispose();
   }
 
   selector(form, control) {
@@ -114,7 +131,8 @@ export class CalcPage {
     });
   }
 
-  // Chooses a menu item through the menu bar, as the user would; false when it is not shown.
+  // Chooses a menu item through the menu bar, as the user would: the top menu, any submenu on
+  // the way (pointed at), the item; false when it is not shown.
   async menu(name) {
     return this.page.evaluate((name) => {
       for (const top of document.querySelectorAll('.pw-menubar > .pw-top')) {
@@ -123,11 +141,22 @@ export class CalcPage {
           return true;
         }
       }
+      // Finds the item in a dropdown, opening its submenus in turn.
+      const within = (box) => {
+        const entry = box.querySelector(`:scope > .pw-entry[data-menu="${name}"]`);
+        if (entry) { entry.click(); return true; }
+        for (const row of box.querySelectorAll(':scope > .pw-entry.pw-submenu:not(.pw-disabled)')) {
+          row.dispatchEvent(new PointerEvent('pointerenter'));
+          const sub = row.querySelector(':scope > .pw-dropdown');
+          if (sub && within(sub)) return true;
+        }
+        return false;
+      };
       // Opens each top menu in turn until the item shows.
       for (const top of document.querySelectorAll('.pw-menubar > .pw-top[data-items]')) {
         top.dispatchEvent(new PointerEvent('pointerdown', { bubbles: true }));
-        const entry = document.querySelector(`.pw-dropdown .pw-entry[data-menu="${name}"]`);
-        if (entry) { entry.click(); return true; }
+        const box = [...document.querySelectorAll('.pw-dropdown')].pop();
+        if (box && within(box)) return true;
         top.dispatchEvent(new PointerEvent('pointerdown', { bubbles: true }));
       }
       return false;
@@ -140,51 +169,63 @@ export class CalcPage {
 
   // The form's state from the DOM, keyed as pugcalc's dump.
   async dump(form) {
-    return this.page.evaluate((name) => {
-      const f = pugView.form(name);
-      const hex = (css) => {
-        const m = /rgba?\((\d+),\s*(\d+),\s*(\d+)/.exec(css);
-        return m ? '#' + [m[1], m[2], m[3]].map((v) => Number(v).toString(16).padStart(2, '0')).join('') : css;
-      };
-      const out = {
-        form: name,
-        caption: f.el.querySelector('.pw-title span').textContent,
-        visible: !f.el.hidden,
-        opacity: f.el.style.opacity === '' ? null : Math.round(Number(f.el.style.opacity) * 255),
-        controls: {},
-        menu: {},
-      };
-      for (const c of f.controls) {
-        const el = c.el, kind = c.desc.kind;
-        const o = { kind };
-        switch (kind) {
-          case 'edit': o.text = el.value; o.readonly = el.readOnly; o.enabled = !el.disabled; break;
-          case 'list': o.index = el.selectedIndex; o.text = el.selectedIndex >= 0 ? el.options[el.selectedIndex].text : ''; o.enabled = !el.disabled; break;
-          case 'check': case 'radio': o.text = el.querySelector('span').textContent; o.checked = c.box.checked; o.enabled = !c.box.disabled; break;
-          case 'button': o.text = el.textContent; o.enabled = !el.disabled; break;
-          case 'label': o.text = el.textContent; break;
-          case 'listbox': o.lines = [...el.options].map((x) => x.text); o.index = el.selectedIndex; o.text = el.selectedIndex >= 0 ? el.options[el.selectedIndex].text : ''; o.enabled = !el.disabled; break;
-          case 'memo': o.lines = el.value === '' ? [] : el.value.split('\n'); break;
-          case 'image': o.picture = el.width > 0 ? { width: el.width, height: el.height } : null; break;
-          case 'table': o.rows = [...c.body.rows].map((r) => [...r.cells].map((x) => x.textContent)); break;
-          default: break;
-        }
-        if (el.hasAttribute('title')) o.tip = el.getAttribute('title');
-        if (kind !== 'image' && kind !== 'bevel' && kind !== 'chart') o.color = hex(el.style.color);
-        o.visible = !el.hidden;
-        out.controls[c.desc.name] = o;
-      }
-      for (const m of f.menuItems) {
-        if (m) out.menu[m.desc.name] = { caption: m.desc.caption, ...m.state };
-      }
-      return out;
-    }, form);
+    return this.page.evaluate(dumpForm, form);
+  }
+
+  // Every shown window's dump, in the page's order of windows, in one round trip.
+  async dumpVisible() {
+    return this.page.evaluate((source) => {
+      const dump = new Function(`return (${source})`)();
+      return [...document.querySelectorAll('.pw-window[data-form]')].filter((el) => !el.hidden)
+        .map((el) => dump(el.dataset.form));
+    }, dumpForm.toString());
   }
 
   async screenshotForm(form, path) {
     const el = await this.page.$(`.pw-window[data-form="${form}"]`);
     await el.screenshot({ path });
   }
+}
+
+// Runs in the page: a form's state from the DOM, keyed as pugcalc's dump.
+function dumpForm(name) {
+  const f = pugView.form(name);
+  const hex = (css) => {
+    const m = /rgba?\((\d+),\s*(\d+),\s*(\d+)/.exec(css);
+    return m ? '#' + [m[1], m[2], m[3]].map((v) => Number(v).toString(16).padStart(2, '0')).join('') : css;
+  };
+  const out = {
+    form: name,
+    caption: f.el.querySelector('.pw-title span').textContent,
+    visible: !f.el.hidden,
+    opacity: f.el.style.opacity === '' ? null : Math.round(Number(f.el.style.opacity) * 255),
+    controls: {},
+    menu: {},
+  };
+  for (const c of f.controls) {
+    const el = c.el, kind = c.desc.kind;
+    const o = { kind };
+    switch (kind) {
+      case 'edit': o.text = el.value; o.readonly = el.readOnly; o.enabled = !el.disabled; break;
+      case 'list': o.index = el.selectedIndex; o.text = el.selectedIndex >= 0 ? el.options[el.selectedIndex].text : ''; o.enabled = !el.disabled; break;
+      case 'check': case 'radio': o.text = el.querySelector('span').textContent; o.checked = c.box.checked; o.enabled = !c.box.disabled; break;
+      case 'button': o.text = el.textContent; o.enabled = !el.disabled; break;
+      case 'label': o.text = el.textContent; break;
+      case 'listbox': o.lines = [...el.options].map((x) => x.text); o.index = el.selectedIndex; o.text = el.selectedIndex >= 0 ? el.options[el.selectedIndex].text : ''; o.enabled = !el.disabled; break;
+      case 'memo': o.lines = el.value === '' ? [] : el.value.split('\n'); break;
+      case 'image': o.picture = el.width > 0 ? { width: el.width, height: el.height } : null; break;
+      case 'table': o.rows = [...c.body.rows].map((r) => [...r.cells].map((x) => x.textContent)); break;
+      default: break;
+    }
+    if (el.hasAttribute('title')) o.tip = el.getAttribute('title');
+    if (kind !== 'image' && kind !== 'bevel' && kind !== 'chart') o.color = hex(el.style.color);
+    o.visible = !el.hidden;
+    out.controls[c.desc.name] = o;
+  }
+  for (const m of f.menuItems) {
+    if (m) out.menu[m.desc.name] = { caption: m.desc.caption, ...m.state };
+  }
+  return out;
 }
 
 // A caption as shown: "&&" is one ampersand, a single "&" marks the underlined letter.
@@ -242,37 +283,63 @@ export function tokenize(line) {
   return tokens;
 }
 
-// Runs a pugcalc script on the page: each command as the user does it, each dialog answered as
-// the script's queued answers say. Returns the output lines (dumps as the page's objects,
-// messages as JSON), stopping where the main window closes.
-export async function replay(calc, script) {
-  const out = [];
-  const answers = [];
-  let messages = [];
-  const handleDialogs = async () => {
+// Runs a pugcalc script on the page line by line: each command as the user does it, each dialog
+// answered as the queued answers say (a file answer through the page's file input, from the
+// local file `files(PATH)` gives; without `files`, file dialogs are cancelled). A dialog with no
+// answer queued asks `decide(dialog)` when given (it returns {kind, value} or null), so that a
+// caller can choose answers as the dialogs come. Output lines are kept in `out`: dumps as the
+// page's objects, messages and the clipboard as JSON.
+export class Replayer {
+  constructor(calc, { files, decide } = {}) {
+    this.calc = calc;
+    this.files = files;
+    this.decide = decide;
+    this.out = [];
+    this.answers = [];
+    this.messages = [];
+    this.ended = false;
+  }
+
+  async dialogs() {
+    const calc = this.calc;
     while ((await calc.settle()) === 'dialog') {
       const d = await calc.dialog();
-      if (d.file) {
-        // No file answers in the scripts replayed here: the dialog is cancelled.
-        answers.shift();
-        await calc.answer('Cancel');
+      const next = () => (this.answers.length ? this.answers.shift() : this.decide ? this.decide(d) : null);
+      if (d.buttons.includes('Yes') && d.under === 'save') {
+        // The save dialog's own question (creating or replacing the file, where the platform's
+        // dialog asks): the user goes on; the program's questions come after the dialog.
+        await calc.answer('Yes');
+      } else if (d.file) {
+        const a = next();
+        const local = a && (a.kind === 'open' || a.kind === 'picture') && this.files ? this.files(a.value) : null;
+        if (local) await calc.chooseFile(local);
+        else await calc.answer('Cancel');
+      } else if (d.input && d.buttons.includes('Save')) {
+        const a = next();
+        // The user types a name; the page's dialog saves into its own folder.
+        if (a && a.kind === 'save' && a.value) await calc.answer('Save', a.value.split('/').pop());
+        else await calc.answer('Cancel');
       } else if (d.input) {
-        const a = answers.shift();
+        const a = next();
         if (a && a.kind === 'input') await calc.answer('OK', a.value);
         else await calc.answer('Cancel');
       } else if (d.buttons.includes('Yes')) {
-        messages.push({ caption: d.title, text: d.text });
-        const a = answers.shift();
+        this.messages.push({ caption: d.title, text: d.text });
+        const a = next();
         await calc.answer(a && a.kind === 'yes' ? 'Yes' : 'No');
       } else {
-        messages.push({ caption: d.title, text: d.text });
+        this.messages.push({ caption: d.title, text: d.text });
         await calc.answer('OK');
       }
     }
-  };
-  for (const raw of script.split('\n')) {
+  }
+
+  // Runs one script line; false once the main window has closed.
+  async line(raw) {
+    const calc = this.calc;
     const line = raw.replace(/\r$/, '');
-    if (!line.trim() || line.trim().startsWith('#')) continue;
+    if (this.ended) return false;
+    if (!line.trim() || line.trim().startsWith('#')) return true;
     const t = tokenize(line);
     const [form, control] = (t[1] || '').split('.');
     switch (t[0]) {
@@ -283,42 +350,65 @@ export async function replay(calc, script) {
         if (!(await calc.menu(t[1]))) throw new Error(`menu item ${t[1]} is not shown`);
         break;
       case 'close':
-        if (form === 'frmmain') return out;
+        if (form === 'frmmain') { this.ended = true; return false; }
         await calc.closeForm(form);
         break;
-      case 'answer': answers.push({ kind: t[1], value: t[2] }); continue;
-      case 'dump': out.push(await calc.dump(t[1])); continue;
+      case 'answer': this.answers.push({ kind: t[1], value: t[2] }); return true;
+      case 'dump': this.out.push(await calc.dump(t[1])); return true;
       case 'messages':
-        out.push(JSON.stringify({ messages }));
-        messages = [];
-        continue;
+        this.out.push(JSON.stringify({ messages: this.messages }));
+        this.messages = [];
+        return true;
       case 'clipboard': {
         const copied = await calc.page.evaluate(() => pugView.copied);
-        out.push(JSON.stringify({ clipboard: copied.length ? copied[copied.length - 1] : '' }));
-        continue;
+        this.out.push(JSON.stringify({ clipboard: copied.length ? copied[copied.length - 1] : '' }));
+        return true;
       }
       default: throw new Error(`unknown command ${t[0]}`);
     }
-    await handleDialogs();
+    await this.dialogs();
+    return true;
   }
-  return out;
 }
 
-// Compares replay output with a pugcalc .expected text; returns the differences.
-export function compareOutput(expectedText, got) {
+// Runs a whole script on the page (see Replayer); returns the output lines, stopping where the
+// main window closes.
+export async function replay(calc, script, options) {
+  const r = new Replayer(calc, options);
+  for (const raw of script.split('\n')) {
+    if (!(await r.line(raw))) break;
+  }
+  return r.out;
+}
+
+// Every string inside a value passed through `fn` (file paths made comparable, for example).
+export function mapStrings(value, fn) {
+  if (typeof value === 'string') return fn(value);
+  if (Array.isArray(value)) return value.map((v) => mapStrings(v, fn));
+  if (value && typeof value === 'object') {
+    return Object.fromEntries(Object.entries(value).map(([k, v]) => [k, mapStrings(v, fn)]));
+  }
+  return value;
+}
+
+// Compares replay output with a pugcalc .expected text; returns the differences, each starting
+// "line N". `normalize`, when given, is applied to every string of both sides first.
+export function compareOutput(expectedText, got, { normalize } = {}) {
   const want = expectedText.split('\n').filter((l) => l.length);
+  const same = normalize ? (v) => mapStrings(v, normalize) : (v) => v;
   const diffs = [];
   for (let i = 0; i < Math.max(want.length, got.length); ++i) {
     if (i >= want.length) { diffs.push(`line ${i + 1}: the page has more output`); break; }
     if (i >= got.length) { diffs.push(`line ${i + 1}: the page has no output (${want[i].slice(0, 60)})`); break; }
-    const w = JSON.parse(want[i]);
+    const w = same(JSON.parse(want[i]));
+    const g = same(typeof got[i] === 'string' ? JSON.parse(got[i]) : got[i]);
     if (typeof got[i] === 'string' && 'clipboard' in w) {
-      if (JSON.parse(got[i]).clipboard !== w.clipboard) diffs.push(`line ${i + 1}: clipboard differs`);
+      if (g.clipboard !== w.clipboard) diffs.push(`line ${i + 1}: clipboard differs`);
     } else if (typeof got[i] === 'string') {
-      const norm = (s) => JSON.stringify(JSON.parse(s).messages.map((m) => ({ caption: m.caption, text: m.text.replace(/\r\n?/g, '\n') })));
-      if (norm(want[i]) !== norm(got[i])) diffs.push(`line ${i + 1}: messages: want ${norm(want[i])}, page ${norm(got[i])}`);
+      const norm = (m) => JSON.stringify(m.messages.map((x) => ({ caption: x.caption, text: x.text.replace(/\r\n?/g, '\n') })));
+      if (norm(w) !== norm(g)) diffs.push(`line ${i + 1}: messages: want ${norm(w)}, page ${norm(g)}`);
     } else {
-      for (const d of compareDump(w, got[i])) diffs.push(`line ${i + 1} (${w.form}): ${d}`);
+      for (const d of compareDump(w, g)) diffs.push(`line ${i + 1} (${w.form}): ${d}`);
     }
   }
   return diffs;
