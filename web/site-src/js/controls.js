@@ -2,6 +2,7 @@
 import { Input, send } from './state.js';
 import { mnemonic, fontCss } from './texts.js';
 import { drawChart } from './chart.js';
+import { describeControl, markUnusable } from './help.js';
 
 export function buildControl(form, cd) {
   const control = { desc: cd, state: {} };
@@ -125,7 +126,15 @@ export function buildControl(form, cd) {
   control.focusable = focusable && cd.tab >= 0;
   control.el = el;
   control.focus = focus;
+  describeControl(form, control);
   return control;
+}
+
+// While one input is unusable the results no longer follow the inputs: they are shown faded,
+// with their colours and enabled state kept.
+export function showStale(form, on) {
+  form.el.classList.toggle('pw-stale-results', on);
+  for (const c of form.controls) if (c && c.desc.result) c.el.classList.toggle('pw-stale', on);
 }
 
 export function applyControl(form, c, s) {
@@ -133,7 +142,7 @@ export function applyControl(form, c, s) {
   const was = c.state;
   c.state = s;
   el.hidden = !s.visible;
-  if (s.tip) el.title = s.tip; else el.removeAttribute('title');
+  markUnusable(c, s.unusable, s.tip);
   el.style.color = s.color;
   switch (cd.kind) {
     case 'edit':
