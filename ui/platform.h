@@ -67,6 +67,8 @@ class Platform {
   virtual std::string currentFolder() = 0;
   // Puts plain text on the clipboard.
   virtual void copyText(const std::string& text) = 0;
+  // Whether a save can replace a file the user has; not where each save is a new download.
+  virtual bool savesReplaceFiles() const { return true; }
 };
 
 }  // namespace ui

@@ -22,8 +22,9 @@ inline bool chooseOpenName(ui::Platform& platform, std::string& lastFolder,
 
 // The save dialog of a file command, then the extension rule (the name gets `extension`), the
 // folder remembered for the next dialog, and the question the rule makes necessary: the dialog
-// asked about the name it returned, not about the one the rule made. True with the name to
-// write; false when the user cancelled or declined to replace a file.
+// asked about the name it returned, not about the one the rule made (a platform whose saves
+// are downloads replaces nothing, and asks nothing). True with the name to write; false when
+// the user cancelled or declined to replace a file.
 inline bool chooseSaveName(ui::Platform& platform, std::string& lastFolder,
                            const std::string& title, const std::string& filter,
                            const std::string& extension, std::string& name) {
@@ -32,6 +33,6 @@ inline bool chooseSaveName(ui::Platform& platform, std::string& lastFolder,
   if (!platform.saveDialog(options, chosen)) return false;
   name = changeExtension(chosen, extension);
   lastFolder = folderOf(name);
-  return name == chosen || !nameIsTaken(name) ||
+  return name == chosen || !platform.savesReplaceFiles() || !nameIsTaken(name) ||
          platform.askYesNo(options.title, replaceQuestion(name));
 }

@@ -261,34 +261,24 @@ await test('Save downloads the 72-byte fighter file; Load reads it back', async 
   let d = await calc.dialog();
   expect(d.input && d.buttons.includes('Save'), 'save dialog: ' + JSON.stringify(d));
   await calc.page.screenshot({ path: path.join(shots, 'save-dialog.png') });
+  // A download replaces and creates nothing: the page asks nothing.
   await calc.answer('Save', 'joe');
-  // The desktop's dialog asks before creating a file.
-  expect((await calc.settle()) === 'dialog', 'create question');
-  d = await calc.dialog();
-  expect(/does not exist/.test(d.text), 'create question: ' + d.text);
-  await calc.answer('Yes');
-  expect((await calc.settle()) === 'idle', 'saved');
+  expect((await calc.settle()) === 'idle', 'saved: ' + JSON.stringify(await calc.dialog()));
   const list = await calc.page.evaluate(() => pugView.downloads);
   expect(list.length === 1 && list[0].name === 'joe.ftr' && list[0].size === 72, 'download: ' + JSON.stringify(list));
   const file = path.join(downloads, 'joe.ftr');
   for (let i = 0; i < 100 && !fs.existsSync(file); ++i) await new Promise((r) => setTimeout(r, 50));
   expect(fs.existsSync(file) && fs.statSync(file).size === 72, 'joe.ftr on disk, 72 bytes');
-  // Saved again under the same name: the program's own question before it replaces the file,
-  // asked while its handler waits, then a second download of the same 72 bytes.
-  await calc.menu('Save1');
-  await calc.settle();
-  await calc.answer('Save', 'joe');
-  await calc.settle();
-  d = await calc.dialog();
-  expect(/does not exist/.test(d.text), 'create question for "joe": ' + d.text);
-  await calc.answer('Yes');
-  expect((await calc.settle()) === 'dialog', 'the replace question');
-  d = await calc.dialog();
-  expect(d.text === 'joe.ftr already exists.\nDo you want to replace it?', 'replace question: ' + JSON.stringify(d.text));
-  await calc.answer('Yes');
-  expect((await calc.settle()) === 'idle', 'saved again');
+  // Saved again under the same name, then under another extension (the program makes it
+  // joe.ftr): no question either time, a download of the same 72 bytes each time.
+  for (const name of ['joe', 'joe.txt']) {
+    await calc.menu('Save1');
+    await calc.settle();
+    await calc.answer('Save', name);
+    expect((await calc.settle()) === 'idle', `saved as ${name} without a question: ` + JSON.stringify(await calc.dialog()));
+  }
   const again = await calc.page.evaluate(() => pugView.downloads);
-  expect(again.length === 2 && again[1].name === 'joe.ftr' && again[1].size === 72, 'second download: ' + JSON.stringify(again));
+  expect(again.length === 3 && again.every((d) => d.name === 'joe.ftr' && d.size === 72), 'later downloads: ' + JSON.stringify(again));
   // Changed, then loaded back.
   await calc.type('frmmain', 'txtstr1', '10');
   await calc.settle();
@@ -302,7 +292,7 @@ await test('Save downloads the 72-byte fighter file; Load reads it back', async 
   const m = (await calc.dump('frmmain')).controls;
   expect(m.txtstr1.text === '17', 'STR back: ' + m.txtstr1.text);
   // Loading is no download.
-  expect((await calc.page.evaluate(() => pugView.downloads.length)) === 2, 'no download on load');
+  expect((await calc.page.evaluate(() => pugView.downloads.length)) === 3, 'no download on load');
   // Not a fighter file: the desktop's refusal.
   const bad = path.join(work, 'bad.ftr');
   fs.writeFileSync(bad, Buffer.alloc(10));
@@ -337,7 +327,8 @@ await test('pictures: loaded and decoded by the browser; a damaged one refused; 
   await calc.chooseFile(half);
   expect((await calc.settle()) === 'dialog', 'a message for the damaged picture');
   let d = await calc.dialog();
-  expect(d.text === 'Cannot load picture "/files/half.jpg". Premature end of JPEG file', 'text: ' + d.text);
+  // The file as the player chose it, not the page's folder for it.
+  expect(d.text === 'Cannot load picture "half.jpg". Premature end of JPEG file', 'text: ' + d.text);
   await calc.answer('OK');
   await calc.settle();
   expect((await calc.dump('frmmain')).controls.Image1.picture.width === 618, 'the built-in picture stays');
@@ -402,14 +393,14 @@ await test('a phone held sideways: the main window is scaled to the width and st
 });
 
 // ---- The kinds no window uses yet --------------------------------------------------------------
-await test('renderer: a Table and a Chart from a form description (view.js alone)', async () => {
+await test('renderer: a Table and a Chart from a form description (the view without the program)', async () => {
   const context = await browser.createBrowserContext();
   try {
     const page = await context.newPage();
     await page.setViewport({ width: 700, height: 420 });
     await page.goto(server.url + 'style.css');
     await page.setContent(`<!DOCTYPE html><html><head><link rel="stylesheet" href="${server.url}style.css"></head>
-      <body><div id="desk"></div><script src="${server.url}view.js"></script></body></html>`);
+      <body><div id="desk"></div><script type="module" src="${server.url}js/view.js"></script></body></html>`);
     await page.waitForFunction(() => typeof pugView !== 'undefined');
     const font = { family: 'MS Sans Serif', size: 8, bold: false, italic: false };
     const state = (extra) => ({ visible: true, enabled: true, tip: '', color: '#000000', ...extra });
@@ -444,6 +435,12 @@ await test('renderer: a Table and a Chart from a form description (view.js alone
     await context.close();
   }
 });
+
+// ---- What each part of the page adds (browser_*.mjs beside this file) -------------------------
+const context = { test, expect, expectNoDiffs, shots, work, root, server, browser, figures };
+for (const file of fs.readdirSync(here).filter((f) => /^browser_.+\.mjs$/.test(f) && f !== 'browser_test.mjs').sort()) {
+  await (await import(path.join(here, file))).default(context);
+}
 
 // ---- Speed ----------------------------------------------------------------------------------
 await test('speed: one edit with the Tactic Advisor open (median over 60 edits)', async (open) => {
@@ -486,7 +483,9 @@ await close();
 server.close();
 fs.rmSync(work, { recursive: true, force: true });
 const gz = (f) => zlib.gzipSync(fs.readFileSync(path.join(site, f)), { level: 9 }).length;
-figures.gzipBytes = { js: gz('pugcalc_web.js'), wasm: gz('pugcalc_web.wasm'), viewJs: gz('view.js'), css: gz('style.css') };
+const pageJs = fs.readdirSync(path.join(site, 'js')).filter((f) => f.endsWith('.js'));
+figures.gzipBytes = { js: gz('pugcalc_web.js'), wasm: gz('pugcalc_web.wasm'),
+  pageJs: pageJs.reduce((n, f) => n + gz(path.join('js', f)), 0), css: gz('style.css') };
 console.log('figures: ' + JSON.stringify(figures));
 console.log(`screenshots: ${shots}`);
 console.log(`${passed} passed, ${failed} failed`);

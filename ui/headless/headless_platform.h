@@ -50,6 +50,9 @@ class HeadlessPlatform : public Platform {
                      Picture& out, std::string& error) override;
   std::string currentFolder() override;
   void copyText(const std::string& text) override { clipboard = text; }
+  // Saves as the page makes them: downloads, which replace nothing.
+  bool savesAreDownloads = false;
+  bool savesReplaceFiles() const override { return !savesAreDownloads; }
 
  private:
   bool fileDialog(AnswerKind kind, const char* name, const FileDialogOptions& options,

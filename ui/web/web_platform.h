@@ -53,6 +53,8 @@ class WebPlatform : public Platform {
                      Picture& out, std::string& error) override;
   std::string currentFolder() override;
   void copyText(const std::string& text) override;
+  // Each save is a download: the browser names a new file, so there is nothing to replace.
+  bool savesReplaceFiles() const override { return false; }
 
  private:
   static DecodedPicture browserDecode(const unsigned char* data, std::size_t size,

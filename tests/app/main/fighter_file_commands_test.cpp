@@ -319,6 +319,17 @@ TEST_F(ProgramTest, SaveAsksBeforeTheExtensionRuleReplacesAFile) {
   }
 }
 
+// Where each save is a download (the page), the extension rule's name is written without a
+// question: the browser makes a new file of it.
+TEST_F(ProgramTest, SaveAsADownloadAsksNothing) {
+  platform->savesAreDownloads = true;
+  writeBytes(path("slugger.ftr"), std::string(72, '\x07'));
+  answer(Kind::Save, path("slugger"));
+  menu(m->actions.saveFighterA);
+  EXPECT_TRUE(platform->takeMessages().empty());
+  EXPECT_EQ(readBytes(path("slugger.ftr")), record(m->sideA.readFighter()));
+}
+
 // chmod 0444 leaves no write bit, which refuses the save even for root (as CI runs the
 // tests): the file stays as it was and no temporary file is left.
 TEST_F(ProgramTest, ReadOnlyFighterFileIsRefusedAndKept) {
