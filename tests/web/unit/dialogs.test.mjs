@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { parseFilter, acceptOf, saveName } from '../../../web/site-src/js/dialogs.js';
+import { parseFilter, acceptOf, saveName, enterTarget } from '../../../web/site-src/js/dialogs.js';
 
 test('file filters', () => {
   assert.deepEqual(parseFilter('Fighter (*.ftr)|*.ftr|All Files (*.*)|*.*'), [
@@ -30,4 +30,12 @@ test('save names: trimmed, no folders, the default extension when there is none'
     ['   ', 'ftr', ''],
   ];
   for (const [typed, ext, name] of cases) assert.equal(saveName(typed, ext), name, typed);
+});
+
+test('Enter presses the focused button, else the default one', () => {
+  const button = { tagName: 'BUTTON' }, other = { tagName: 'BUTTON' }, field = { tagName: 'INPUT' };
+  assert.equal(enterTarget(field, button), button, 'from a field: the default');
+  assert.equal(enterTarget(other, button), other, 'a focused button');
+  assert.equal(enterTarget(null, button), button);
+  assert.equal(enterTarget(field, null), null, 'no default: nothing');
 });

@@ -3,10 +3,20 @@
 import { state } from './state.js';
 import { messageText } from './texts.js';
 import { closeMenu } from './menus.js';
-import { exists } from './files.js';
 
-// A modal box titled `caption`; build({body, button, finish, box}) fills it and may return a
-// key handler. Resolves to what finish is given.
+let nextId = 0;
+const uid = (what) => `pw-dialog-${what}-${++nextId}`;
+
+// Which button Enter presses in a dialog, as on the desktop: the button that has the focus,
+// else the dialog's default button (null for none).
+export function enterTarget(focused, defaultButton) {
+  return focused && focused.tagName === 'BUTTON' ? focused : defaultButton || null;
+}
+
+// A modal box titled `caption`; build({body, button, finish, box, describe}) fills it and
+// returns {escape, defaultButton}: what Escape answers (no key `escape`: Escape does nothing),
+// and the button Enter presses when no button has the focus. `describe(el)` names the element
+// that says what the dialog asks. Resolves to what finish is given.
 function modal(caption, build) {
   return new Promise((resolve) => {
     closeMenu();
@@ -23,8 +33,10 @@ function modal(caption, build) {
     const title = document.createElement('div');
     title.className = 'pw-title';
     const t = document.createElement('span');
+    t.id = uid('title');
     t.textContent = caption;
     title.append(t);
+    box.setAttribute('aria-labelledby', t.id);
     const body = document.createElement('div');
     body.className = 'pw-dialog-body';
     const buttons = document.createElement('div');
@@ -32,7 +44,10 @@ function modal(caption, build) {
     box.append(title, body, buttons);
     back.append(box);
     document.body.append(back);
+    let done = false;
     const finish = (value) => {
+      if (done) return;
+      done = true;
       back.remove();
       if (--state.modalDepth === 0) state.desk.inert = false;
       if (before && before !== document.body && document.contains(before)) before.focus({ preventScroll: true });
@@ -48,7 +63,11 @@ function modal(caption, build) {
       buttons.append(b);
       return b;
     };
-    const onKey = build({ body, button, finish, box });
+    const describe = (el) => {
+      el.id = el.id || uid('text');
+      box.setAttribute('aria-describedby', el.id);
+    };
+    const keys = build({ body, button, finish, box, describe }) || {};
     box.addEventListener('keydown', (e) => {
       e.stopPropagation();
       if (e.key === 'Tab') {
@@ -60,46 +79,72 @@ function modal(caption, build) {
         e.preventDefault();
         return;
       }
-      if (onKey) onKey(e);
+      if (e.key === 'Escape' && 'escape' in keys) {
+        e.preventDefault();
+        finish(keys.escape);
+        return;
+      }
+      if (e.key === 'Enter' && !e.altKey && !e.ctrlKey && !e.metaKey) {
+        // A file input opens its chooser on Enter, as the user means.
+        if (e.target.type === 'file') return;
+        // The key's own action (a focused button's click) is replaced by this one press; a
+        // held key presses nothing more.
+        e.preventDefault();
+        if (e.repeat) return;
+        const b = enterTarget(document.activeElement, keys.defaultButton);
+        if (b) b.click();
+      }
     });
   });
 }
 
 export function message(caption, text) {
-  return modal(caption, ({ body, button, finish }) => {
+  return modal(caption, ({ body, button, describe }) => {
     body.textContent = messageText(text);
-    button('OK', undefined).focus();
-    return (e) => { if (e.key === 'Escape' || e.key === 'Enter') { e.preventDefault(); finish(undefined); } };
+    describe(body);
+    const ok = button('OK', undefined);
+    ok.focus();
+    return { escape: undefined, defaultButton: ok };
   });
 }
 
 // Resolves to true for Yes.
 export function question(caption, text) {
-  return modal(caption, ({ body, button, finish }) => {
+  return modal(caption, ({ body, button, describe }) => {
     body.textContent = messageText(text);
+    describe(body);
     button('Yes', true);
     // No is the default.
-    button('No', false).focus();
-    return (e) => { if (e.key === 'Escape') { e.preventDefault(); finish(false); } };
+    const no = button('No', false);
+    no.focus();
+    return { escape: false, defaultButton: no };
   });
 }
 
 // Resolves to the text, or null on Cancel.
 export function inputBox(caption, prompt, initial) {
-  return modal(caption, ({ body, button, finish }) => {
-    body.textContent = prompt;
+  return modal(caption, ({ body, button, describe }) => {
     const input = document.createElement('input');
     input.type = 'text';
-    input.value = initial;
-    body.append(input);
-    button('OK', () => input.value);
+    input.autocomplete = 'off';
+    const label = labelled(body, prompt, input);
+    describe(label);
+    const ok = button('OK', () => input.value);
     button('Cancel', null);
     setTimeout(() => { input.focus(); input.select(); }, 0);
-    return (e) => {
-      if (e.key === 'Enter') { e.preventDefault(); finish(input.value); }
-      if (e.key === 'Escape') { e.preventDefault(); finish(null); }
-    };
+    input.value = initial;
+    return { escape: null, defaultButton: ok };
   });
+}
+
+// A control in a dialog's body with its label ("File name:" and its field).
+function labelled(body, text, control) {
+  control.id = uid('field');
+  const label = document.createElement('label');
+  label.htmlFor = control.id;
+  label.textContent = text;
+  body.append(label, control);
+  return label;
 }
 
 // "Fighter (*.ftr)|*.ftr|All Files (*.*)|*.*" -> [{name, patterns}]
@@ -132,8 +177,9 @@ export function saveName(typed, defaultExt) {
   return name;
 }
 
-// {mode: 'open'|'save', title, filter, folder, defaultExt, overwritePrompt, createPrompt, fs}:
-// resolves to the chosen file's path in `fs`, or null.
+// {mode: 'open'|'save'|'picture', title, filter, folder, defaultExt, fs}: resolves to the
+// chosen file's path in `fs`, or null. A save is a download: its dialog asks for a name and a
+// type, nothing more.
 export function fileDialog(o) {
   return o.mode === 'save' ? saveDialog(o) : openDialog(o);
 }
@@ -141,21 +187,23 @@ export function fileDialog(o) {
 // The chosen file is copied into the program's folder.
 function openDialog(o) {
   const filters = parseFilter(o.filter);
-  return modal(o.title, ({ body, button, finish }) => {
-    body.textContent = 'Choose a file from your device.';
+  return modal(o.title, ({ body, button, finish, describe }) => {
+    const text = document.createElement('div');
+    text.textContent = 'Choose a file from your device.';
+    if (filters.length) {
+      const types = document.createElement('div');
+      types.className = 'pw-dialog-note';
+      types.textContent = filters.map((f) => f.name).join('; ');
+      text.append(types);
+    }
+    describe(text);
+    body.append(text);
     const input = document.createElement('input');
     input.type = 'file';
     input.className = 'pw-file-choose';
     const accept = acceptOf(filters);
     if (accept) input.accept = accept;
-    if (filters.length) {
-      const types = document.createElement('div');
-      types.style.marginTop = '6px';
-      types.style.color = '#555';
-      types.textContent = filters.map((f) => f.name).join('; ');
-      body.append(types);
-    }
-    body.append(document.createElement('br'), input);
+    labelled(body, 'File:', input);
     input.addEventListener('change', async () => {
       const file = input.files && input.files[0];
       if (!file) return;
@@ -165,56 +213,36 @@ function openDialog(o) {
       finish(path);
     });
     button('Cancel', null).focus();
-    return (e) => { if (e.key === 'Escape') { e.preventDefault(); finish(null); } };
+    // No default button: Enter answers only through the button that has the focus.
+    return { escape: null, defaultButton: null };
   });
 }
 
 // A name for the file the program then writes and the page downloads.
 function saveDialog(o) {
   const filters = parseFilter(o.filter);
-  return modal(o.title, ({ body, button, finish }) => {
-    body.append('File name:');
+  return modal(o.title, ({ body, button, finish, describe }) => {
     const input = document.createElement('input');
     input.type = 'text';
-    body.append(input);
-    let select = null;
+    input.autocomplete = 'off';
+    labelled(body, 'File name:', input);
     if (filters.length) {
-      body.append(document.createElement('br'), 'Save as type:');
-      select = document.createElement('select');
+      const select = document.createElement('select');
       for (const f of filters) select.add(new Option(f.name));
-      body.append(select);
+      labelled(body, 'Save as type:', select);
     }
     const note = document.createElement('div');
-    note.style.marginTop = '6px';
-    note.style.color = '#555';
+    note.className = 'pw-dialog-note';
     note.textContent = 'The file is saved to your downloads.';
+    describe(note);
     body.append(note);
-    let asking = false;
-    const accept = async () => {
-      if (asking) return;
+    const save = button('Save', undefined, () => {
       const name = saveName(input.value, o.defaultExt);
       if (!name) { input.focus(); return; }
-      const path = o.folder + '/' + name;
-      asking = true;
-      // As the desktop's dialog: it asks before replacing a file and before creating one,
-      // and stays open for another name on No.
-      if (o.overwritePrompt && exists(o.fs, path) &&
-          !(await question(o.title, name + ' already exists.\nDo you want to replace it?'))) {
-        asking = false; input.focus(); return;
-      }
-      if (o.createPrompt && !exists(o.fs, path) &&
-          !(await question(o.title, name + '\nThis file does not exist.\nDo you want to create it?'))) {
-        asking = false; input.focus(); return;
-      }
-      asking = false;
-      finish(path);
-    };
-    button('Save', undefined, accept);
+      finish(o.folder + '/' + name);
+    });
     button('Cancel', null);
     setTimeout(() => input.focus(), 0);
-    return (e) => {
-      if (e.key === 'Enter' && !asking) { e.preventDefault(); accept(); }
-      if (e.key === 'Escape' && !asking) { e.preventDefault(); finish(null); }
-    };
+    return { escape: null, defaultButton: save };
   });
 }

@@ -3,7 +3,7 @@
 import { Input, state, send, activate, raise } from './state.js';
 import { fontCss } from './texts.js';
 import { buildControl, applyControl } from './controls.js';
-import { buildMenuBar, applyMenu, openTop, closeMenu, onShortcut, onFormKey } from './menus.js';
+import { buildMenuBar, applyMenu, rebuildMenu, menuMemo, reopenMenu, closeMenu, onShortcut, onFormKey } from './menus.js';
 import { makeMovable, place, fit } from './windows.js';
 import { rgbToRgba } from './pixels.js';
 
@@ -74,19 +74,18 @@ function buildForm(fd) {
 }
 
 // One batch of the program's changes: [{form, control|menu?, state}].
+// A rebuilt menu ({form, menuTree}) comes first: the changes after it name its new items.
 export function update(changes) {
+  const open = menuMemo();
   for (const ch of changes) {
     const form = state.forms[ch.form];
-    if ('control' in ch) applyControl(form, form.controls[ch.control], ch.state);
+    if ('menuTree' in ch) rebuildMenu(form, ch.menuTree);
+    else if ('control' in ch) applyControl(form, form.controls[ch.control], ch.state);
     else if ('menu' in ch) applyMenu(form.menuItems[ch.menu], ch.state);
     else applyForm(form, ch.state);
   }
-  if (state.openMenu) {
-    // An open menu shows its items as they are now.
-    const { form, top } = state.openMenu;
-    closeMenu();
-    if (top.state.visible && top.state.enabled) openTop(form, top);
-  }
+  // An open menu shows its items as they are now.
+  reopenMenu(open);
 }
 
 function applyForm(form, s) {

@@ -1,28 +1,42 @@
 // Menus: the menu bar, its dropdowns and submenus, and the keys that reach them (shortcuts,
-// Alt and an access key, the arrows in an open menu); also the keys a window handles itself.
+// Alt and an access key, F10 or Alt alone, the arrows in an open menu); also the keys a window
+// handles itself. The menus carry the ARIA roles of a desktop menu bar, so that a screen reader
+// announces them as one.
 import { Input, state, send, ready, usable } from './state.js';
-import { mnemonic, fontCss } from './texts.js';
+import { mnemonic, fontCss, parseMnemonic } from './texts.js';
+
+let nextId = 0;
+const uid = (what) => `pw-${what}-${++nextId}`;
 
 export function buildMenuBar(form, items) {
   const bar = document.createElement('div');
   bar.className = 'pw-menubar';
+  bar.setAttribute('role', 'menubar');
   for (const item of items) {
     const top = document.createElement('div');
     top.className = 'pw-top';
+    top.id = uid('menu');
+    top.setAttribute('role', 'menuitem');
+    top.tabIndex = -1;
     const m = mnemonic(item.caption);
     top.append(m.frag);
     top.dataset.menu = item.name;
-    if (item.items.length) top.dataset.items = String(item.items.length);
+    if (item.items.length) {
+      top.dataset.items = String(item.items.length);
+      top.setAttribute('aria-haspopup', 'menu');
+      top.setAttribute('aria-expanded', 'false');
+    }
     const entry = { desc: item, el: top, top: true, key: m.key, state: {} };
     form.menuItems[item.id] = entry;
     top.addEventListener('pointerdown', (e) => {
       e.preventDefault();
-      if (state.openMenu && state.openMenu.top === entry) { closeMenu(); return; }
+      const open = state.openMenu;
+      if (open && open.top === entry && open.dropdown) { closeMenu(); return; }
       openTop(form, entry);
     });
     top.addEventListener('pointerenter', () => {
       const open = state.openMenu;
-      if (open && open.form === form && open.top !== entry) openTop(form, entry);
+      if (open && open.form === form && open.dropdown && open.top !== entry) openTop(form, entry);
     });
     bar.append(top);
     registerItems(form, item.items);
@@ -38,45 +52,101 @@ function registerItems(form, items) {
   }
 }
 
+// The program rebuilt the form's menu (items added or removed, with new ids): a new bar in
+// place of the old one. An open menu is reopened by the caller.
+export function rebuildMenu(form, items) {
+  if (state.openMenu && state.openMenu.form === form) closeMenu(false);
+  form.desc.menu = items;
+  form.menuItems = [];
+  const bar = buildMenuBar(form, items);
+  const old = form.el.querySelector('.pw-menubar');
+  if (old) old.replaceWith(bar);
+  else if (items.length) form.client.before(bar);
+}
+
 export function applyMenu(entry, s) {
   entry.state = s;
   if (entry.el) {
     entry.el.hidden = !s.visible;
     entry.el.style.display = s.visible ? '' : 'none';
     entry.el.classList.toggle('pw-disabled', !s.enabled);
+    // A list's rows are made anew whenever it opens; a top says its state itself.
+    if (entry.top && s.enabled) entry.el.removeAttribute('aria-disabled');
+    else if (entry.top) entry.el.setAttribute('aria-disabled', 'true');
   }
 }
 
-export function openTop(form, entry) {
-  closeMenu();
+// What the user sees of a menu as the program has it now: its shown tops, and the shown,
+// enabled entries of a list.
+const shownTops = (form) => form.menuItems.filter((m) => m && m.top && m.state.visible);
+const entriesOf = (box) => [...box.querySelectorAll(':scope > .pw-entry:not(.pw-disabled)')];
+
+// Opens `entry`'s list (or runs it, for a top without items). `focus`: 'first' puts the focus
+// on the first entry, 'menu' on the list itself, none leaves it where it is (a pointer).
+export function openTop(form, entry, focus) {
+  const back = state.openMenu ? state.openMenu.back : keyboardHome();
+  closeMenu(false);
   if (!entry.state.enabled) return;
   if (!entry.desc.items.length) {
     // A top-level item without items is a command itself.
+    restoreFocus(back);
     send(Input.menu, form.id, -1, entry.desc.id, '');
     return;
   }
   entry.el.classList.add('pw-open');
+  entry.el.setAttribute('aria-expanded', 'true');
   const dropdown = buildDropdown(form, entry.desc.items);
-  const r = entry.el.getBoundingClientRect();
+  dropdown.setAttribute('aria-labelledby', entry.el.id);
+  entry.el.setAttribute('aria-controls', dropdown.id);
+  fontCss(dropdown, form.desc.font);
+  dropdown.style.fontSize = '12px';
+  showBelow(dropdown, entry.el);
+  state.openMenu = { form, top: entry, dropdown, back };
+  if (focus === 'first') focusEntry(dropdown, 0);
+  else if (focus === 'menu') dropdown.focus({ preventScroll: true });
+}
+
+// The list goes on the page's top layer when the browser has one (a popover): above every
+// window, as a desktop menu, while it stays inside its window's menu bar for assistive
+// technology. Otherwise it goes on the desk, above the windows.
+function showBelow(dropdown, anchor) {
+  const r = anchor.getBoundingClientRect();
+  const bar = anchor.parentElement;
+  if (typeof dropdown.showPopover === 'function') {
+    dropdown.popover = 'manual';
+    dropdown.classList.add('pw-popover');
+    dropdown.style.left = r.left + 'px';
+    dropdown.style.top = r.bottom + 'px';
+    if (state.scale !== 1) dropdown.style.transform = `scale(${state.scale})`;
+    bar.append(dropdown);
+    dropdown.showPopover();
+    return;
+  }
   const d = state.desk.getBoundingClientRect();
   dropdown.style.left = (r.left - d.left) / state.scale + 'px';
   dropdown.style.top = (r.bottom - d.top) / state.scale + 'px';
   dropdown.style.zIndex = String(state.zTop + 1000);
-  fontCss(dropdown, form.desc.font);
-  dropdown.style.fontSize = '12px';
   state.desk.append(dropdown);
-  state.openMenu = { form, top: entry, dropdown };
+}
+
+// Shortcuts as ARIA writes them: "Ctrl+Shift+S" -> "Control+Shift+S".
+export function ariaShortcut(shortcut) {
+  return shortcut.split('+').map((k) => (k === 'Ctrl' ? 'Control' : k)).join('+');
 }
 
 function buildDropdown(form, items) {
   const box = document.createElement('div');
   box.className = 'pw-dropdown';
+  box.id = uid('list');
+  box.setAttribute('role', 'menu');
+  box.tabIndex = -1;
   for (const item of items) {
     const entry = form.menuItems[item.id];
     if (!entry.state.visible) continue;
     if (item.separator) {
       const sep = document.createElement('div');
       sep.className = 'pw-separator';
+      sep.setAttribute('role', 'separator');
       box.append(sep);
       continue;
     }
@@ -84,31 +154,51 @@ function buildDropdown(form, items) {
     row.className = 'pw-entry' + (entry.state.enabled ? '' : ' pw-disabled') +
       (item.items.length ? ' pw-submenu' : '');
     row.dataset.menu = item.name;
+    entry.el = row;
+    // A row with a submenu holds its item and, once open, the submenu beside it: not inside the
+    // item, whose name would take in the submenu's entries.
+    const it = item.items.length ? document.createElement('div') : row;
+    if (it !== row) {
+      it.className = 'pw-subitem';
+      it.dataset.menu = item.name;
+      row.setAttribute('role', 'none');
+      row.append(it);
+    }
+    it.tabIndex = -1;
+    // An item once checked is a check item from then on: unchecked is said too.
+    form.checkable = form.checkable || new Set();
+    if (entry.state.checked) form.checkable.add(item.name);
+    if (form.checkable.has(item.name) && !item.items.length) {
+      it.setAttribute('role', 'menuitemcheckbox');
+      it.setAttribute('aria-checked', String(!!entry.state.checked));
+    } else {
+      it.setAttribute('role', 'menuitem');
+    }
+    if (!entry.state.enabled) it.setAttribute('aria-disabled', 'true');
+    // The caption names the item; the check mark and the shortcut are said as states.
     const check = document.createElement('span');
     check.className = 'pw-check';
+    check.setAttribute('aria-hidden', 'true');
     check.textContent = entry.state.checked ? '\u2713' : '';
     const caption = document.createElement('span');
     caption.className = 'pw-caption';
+    caption.id = uid('item');
     caption.append(mnemonic(item.caption).frag);
     const shortcut = document.createElement('span');
     shortcut.className = 'pw-shortcut';
+    shortcut.setAttribute('aria-hidden', 'true');
     shortcut.textContent = item.shortcut;
-    row.append(check, caption, shortcut);
+    if (item.shortcut) it.setAttribute('aria-keyshortcuts', ariaShortcut(item.shortcut));
+    it.append(check, caption, shortcut);
     if (item.items.length) {
-      row.addEventListener('pointerenter', () => {
-        for (const s of box.querySelectorAll(':scope > .pw-entry > .pw-dropdown')) s.remove();
-        if (!entry.state.enabled) return;
-        const sub = buildDropdown(form, item.items);
-        sub.style.left = '100%';
-        sub.style.top = '-3px';
-        row.append(sub);
-      });
+      it.setAttribute('aria-haspopup', 'menu');
+      it.setAttribute('aria-expanded', 'false');
+      row.addEventListener('pointerenter', () => openSub(form, box, row, item, entry));
     } else {
       row.addEventListener('click', (e) => {
         e.stopPropagation();
         if (!entry.state.enabled) return;
-        closeMenu();
-        send(Input.menu, form.id, -1, item.id, '');
+        choose(form, item);
       });
     }
     box.append(row);
@@ -116,37 +206,215 @@ function buildDropdown(form, items) {
   return box;
 }
 
-export function closeMenu() {
-  const open = state.openMenu;
-  if (!open) return;
-  open.top.el.classList.remove('pw-open');
-  if (open.dropdown) open.dropdown.remove();
-  state.openMenu = null;
+// The element of a row that takes the focus: its item.
+const itemOf = (row) => row.querySelector(':scope > .pw-subitem') || row;
+
+// A submenu beside its row; the row's earlier sibling's submenu closes.
+function openSub(form, box, row, item, entry) {
+  closeSubs(box);
+  if (!entry.state.enabled) return null;
+  const sub = buildDropdown(form, item.items);
+  const it = itemOf(row);
+  sub.setAttribute('aria-labelledby', it.querySelector('.pw-caption').id);
+  sub.style.left = '100%';
+  sub.style.top = '-3px';
+  row.append(sub);
+  it.setAttribute('aria-expanded', 'true');
+  it.setAttribute('aria-controls', sub.id);
+  return sub;
 }
 
-// Arrow keys move in an open menu and between the menus, Return chooses.
+function closeSubs(box) {
+  for (const s of box.querySelectorAll(':scope > .pw-entry > .pw-dropdown')) {
+    const it = itemOf(s.parentElement);
+    it.setAttribute('aria-expanded', 'false');
+    it.removeAttribute('aria-controls');
+    s.remove();
+  }
+}
+
+function choose(form, item) {
+  closeMenu();
+  send(Input.menu, form.id, -1, item.id, '');
+}
+
+// Where the focus goes back to once the menus are left: the control that had it.
+function keyboardHome() {
+  const a = document.activeElement;
+  return a && a !== document.body && !a.closest('.pw-menubar, .pw-dropdown') ? a : null;
+}
+
+// Whether the keyboard is in the menus.
+function focusInMenus() {
+  const a = document.activeElement;
+  return !!(a && a.closest && a.closest('.pw-menubar, .pw-dropdown'));
+}
+
+function restoreFocus(back, inMenus = focusInMenus()) {
+  if (inMenus && back && document.contains(back)) back.focus({ preventScroll: true });
+}
+
+// Closes the open menu; `refocus` gives the focus back to the control that had it.
+export function closeMenu(refocus = true) {
+  const open = state.openMenu;
+  if (!open) return;
+  const inMenus = focusInMenus();
+  open.top.el.classList.remove('pw-open', 'pw-focus');
+  if (open.top.top && open.top.desc.items.length) open.top.el.setAttribute('aria-expanded', 'false');
+  open.top.el.removeAttribute('aria-controls');
+  if (open.dropdown) {
+    if (open.dropdown.classList.contains('pw-popover')) {
+      try { open.dropdown.hidePopover(); } catch (e) { /* already hidden */ }
+    }
+    open.dropdown.remove();
+  }
+  state.openMenu = null;
+  if (refocus) restoreFocus(open.back, inMenus);
+}
+
+// What an update must keep of the open menu: which list, which entry has the focus.
+export function menuMemo() {
+  const open = state.openMenu;
+  if (!open) return null;
+  const a = document.activeElement;
+  const inMenu = focusInMenus();
+  const row = inMenu && open.dropdown && open.dropdown.contains(a) ? a.closest('.pw-entry') : null;
+  return { form: open.form, top: open.top.desc.name, list: !!open.dropdown, inMenu,
+    focused: row && row.parentElement === open.dropdown ? row.dataset.menu : null, back: open.back };
+}
+
+// Opens the menu again as `memo` kept it, with the items as they are now.
+export function reopenMenu(memo) {
+  if (!memo) return;
+  closeMenu(false);
+  const top = shownTops(memo.form).find((t) => t.desc.name === memo.top);
+  if (top && top.state.enabled && !memo.list) {
+    focusBar(memo.form, top);
+  } else if (top && top.state.enabled && top.desc.items.length) {
+    openTop(memo.form, top, memo.inMenu ? 'menu' : undefined);
+    const list = state.openMenu.dropdown;
+    const i = entriesOf(list).findIndex((r) => r.dataset.menu === memo.focused);
+    if (i >= 0) focusEntry(list, i);
+  }
+  if (state.openMenu) state.openMenu.back = memo.back;
+  else if (memo.inMenu && memo.back && document.contains(memo.back)) memo.back.focus({ preventScroll: true });
+}
+
+// The menu bar taken by the keyboard (F10, Alt alone): its first menu has the focus, no list
+// is open.
+export function focusBar(form, entry) {
+  const back = state.openMenu ? state.openMenu.back : keyboardHome();
+  closeMenu(false);
+  const tops = shownTops(form);
+  entry = entry || tops[0];
+  if (!entry) return;
+  entry.el.classList.add('pw-focus');
+  entry.el.focus({ preventScroll: true });
+  state.openMenu = { form, top: entry, dropdown: null, back };
+}
+
+function focusEntry(box, i) {
+  const entries = entriesOf(box);
+  for (const x of box.querySelectorAll(':scope > .pw-entry')) x.classList.remove('pw-focus');
+  const e = entries[i];
+  if (!e) { box.focus({ preventScroll: true }); return; }
+  e.classList.add('pw-focus');
+  itemOf(e).focus({ preventScroll: true });
+}
+
+// The list the keyboard is in: the deepest open submenu that holds the focus, else the open
+// top's list.
+function currentList(dropdown) {
+  const a = document.activeElement;
+  const inList = a && a.closest && a.closest('.pw-dropdown');
+  return inList && dropdown.contains(inList) ? inList : dropdown;
+}
+
+// The entry with access key `key` in `box`, if one.
+function entryByKey(form, box, key) {
+  return entriesOf(box).find((row) => {
+    const entry = form.menuItems.find((m) => m && m.el === row);
+    return entry && parseMnemonic(entry.desc.caption).key === key;
+  });
+}
+
+// Keys while the menu bar has the keyboard; true when the key was the menu's.
 function menuKey(e) {
-  const { form, top, dropdown } = state.openMenu;
-  const entries = [...dropdown.querySelectorAll(':scope > .pw-entry:not(.pw-disabled)')];
-  const at = entries.findIndex((x) => x.classList.contains('pw-focus'));
-  const mark = (i) => {
-    for (const x of entries) x.classList.remove('pw-focus');
-    if (entries[i]) entries[i].classList.add('pw-focus');
+  const open = state.openMenu;
+  const { form, top, dropdown } = open;
+  const tops = shownTops(form);
+  const step = (d) => tops[(tops.indexOf(top) + d + tops.length) % tops.length];
+  if (!dropdown) {
+    // The bar has the focus, no list is open.
+    switch (e.key) {
+      case 'ArrowLeft': focusBar(form, step(-1)); return true;
+      case 'ArrowRight': focusBar(form, step(1)); return true;
+      case 'Home': focusBar(form, tops[0]); return true;
+      case 'End': focusBar(form, tops[tops.length - 1]); return true;
+      case 'ArrowDown': case 'ArrowUp': case 'Enter': case ' ':
+        openTop(form, top, 'first');
+        return true;
+      case 'Escape': case 'F10': closeMenu(); return true;
+      case 'Tab': closeMenu(); return true;
+      default: {
+        if (e.key.length !== 1 || e.ctrlKey || e.metaKey) return false;
+        const t = tops.find((m) => m.key === e.key.toLowerCase());
+        if (t) openTop(form, t, 'first');
+        return true;
+      }
+    }
+  }
+  const list = currentList(dropdown);
+  const entries = entriesOf(list);
+  const at = entries.findIndex((r) => itemOf(r) === document.activeElement);
+  const row = entries[at];
+  const entryOf = (el) => form.menuItems.find((m) => m && m.el === el);
+  const enter = (r) => {
+    const entry = entryOf(r);
+    if (!entry) return;
+    if (entry.desc.items.length) {
+      const sub = openSub(form, list, r, entry.desc, entry);
+      if (sub) focusEntry(sub, 0);
+    } else {
+      choose(form, entry.desc);
+    }
   };
   switch (e.key) {
-    case 'ArrowDown': mark(at < 0 ? 0 : (at + 1) % entries.length); return true;
-    case 'ArrowUp': mark(at <= 0 ? entries.length - 1 : at - 1); return true;
-    case 'Enter': if (at >= 0) entries[at].click(); return true;
+    case 'ArrowDown': focusEntry(list, at < 0 ? 0 : (at + 1) % entries.length); return true;
+    case 'ArrowUp': focusEntry(list, at <= 0 ? entries.length - 1 : at - 1); return true;
+    case 'Home': focusEntry(list, 0); return true;
+    case 'End': focusEntry(list, entries.length - 1); return true;
+    case 'Enter': case ' ':
+      if (row) enter(row);
+      return true;
+    case 'ArrowRight':
+      if (row && row.classList.contains('pw-submenu')) { enter(row); return true; }
+      openTop(form, step(1), 'first');
+      return true;
     case 'ArrowLeft':
-    case 'ArrowRight': {
-      const tops = form.menuItems.filter((m) => m && m.top && m.state.visible && m.desc.items.length);
-      const i = tops.indexOf(top);
-      const next = tops[(i + (e.key === 'ArrowRight' ? 1 : tops.length - 1)) % tops.length];
-      openTop(form, next);
+      if (list !== dropdown) { backToRow(list); return true; }
+      openTop(form, step(-1), 'first');
+      return true;
+    case 'Escape':
+      // A submenu closes to its row; a list to its menu in the bar.
+      if (list !== dropdown) backToRow(list);
+      else focusBar(form, top);
+      return true;
+    case 'Tab': case 'F10': closeMenu(); return true;
+    default: {
+      if (e.key.length !== 1 || e.ctrlKey || e.metaKey || e.altKey) return false;
+      const r = entryByKey(form, list, e.key.toLowerCase());
+      if (r) { focusEntry(list, entries.indexOf(r)); enter(r); }
       return true;
     }
-    default: return false;
   }
+}
+
+function backToRow(sub) {
+  const row = sub.parentElement;
+  const list = row.parentElement;
+  closeSubs(list);
+  focusEntry(list, entriesOf(list).indexOf(row));
 }
 
 // A key press as the menus write shortcuts: "Ctrl+Shift+S", "Ctrl+F5" (Cmd counts as Ctrl).
@@ -174,13 +442,40 @@ export function reachable(form, item) {
   return path.every((i) => form.menuItems[i.id].state.visible && form.menuItems[i.id].state.enabled);
 }
 
+// Alt pressed and released with no other key between takes the menu bar, as on the desktop.
+let altAlone = false;
+
+// The page-wide handlers for Alt alone: a click or leaving the page (Alt+Tab) in between is no
+// Alt alone.
+export function installMenuKeys() {
+  document.addEventListener('keyup', onMenuKeyUp, true);
+  document.addEventListener('pointerdown', () => { altAlone = false; }, true);
+  window.addEventListener('blur', () => { altAlone = false; });
+}
+
+function onMenuKeyUp(e) {
+  if (e.key !== 'Alt' || !altAlone) return;
+  altAlone = false;
+  if (!ready()) return;
+  e.preventDefault();
+  if (state.openMenu) { closeMenu(); return; }
+  const form = state.activeForm || state.mainForm;
+  if (form && form.desc.menu.length) focusBar(form);
+}
+
 // The page's keys, before any control sees them: the menus of the active window.
 export function onShortcut(e) {
+  altAlone = e.key === 'Alt' && !e.ctrlKey && !e.shiftKey && !e.metaKey && !e.repeat;
   if (!ready()) return;
-  if (e.key === 'Escape' && state.openMenu) { closeMenu(); e.preventDefault(); return; }
-  if (state.openMenu && menuKey(e)) { e.preventDefault(); e.stopPropagation(); return; }
+  if (state.openMenu && !e.altKey && menuKey(e)) { e.preventDefault(); e.stopPropagation(); return; }
   const form = state.activeForm || state.mainForm;
   if (!form || !form.desc.menu.length) return;
+  if (e.key === 'F10' && !e.ctrlKey && !e.altKey && !e.shiftKey && !e.metaKey) {
+    e.preventDefault();
+    e.stopPropagation();
+    focusBar(form);
+    return;
+  }
   if (e.ctrlKey || e.metaKey) {
     // The menu's shortcuts win over the editing keys (Ctrl+A) and the browser's (Ctrl+R).
     const pressed = shortcutOf(e);
@@ -198,7 +493,8 @@ export function onShortcut(e) {
     for (const entry of form.menuItems) {
       if (entry && entry.top && entry.key === key && entry.state.visible) {
         e.preventDefault();
-        openTop(form, entry);
+        e.stopPropagation();
+        openTop(form, entry, 'menu');
         return;
       }
     }

@@ -5,13 +5,25 @@ import { build, update, picture } from './forms.js';
 import { started, failed, terminated } from './life.js';
 import { message, question, inputBox, fileDialog } from './dialogs.js';
 import { decodePicture, restoreKept, keep, forget, download, copyText, downloads, copied } from './files.js';
+import { installMenuKeys } from './menus.js';
+import { installDrops } from './drops.js';
 
 state.desk = document.getElementById('desk');
+installMenuKeys();
+installDrops();
 
 export const pugView = {
   build, update, picture, started, failed, terminated,
-  message, question, inputBox, fileDialog, decodePicture,
-  restoreKept, keep, forget, download, copyText,
+  message, question, inputBox, decodePicture, keep, forget, download, copyText,
+  // The program's file system reaches the page with these two calls; drops write into it.
+  restoreKept(fs, folder) {
+    state.files = { fs, folder };
+    return restoreKept(fs);
+  },
+  fileDialog(o) {
+    state.files = { fs: o.fs, folder: o.folder };
+    return fileDialog(o);
+  },
   // For tests and measurements.
   timings, downloads, copied,
   idle: () => state.pending,
