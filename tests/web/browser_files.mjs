@@ -403,6 +403,13 @@ export default async function ({ test, expect, work, root, server, browser }) {
         focused: document.activeElement.dataset.menu };
     });
     expect(list.expanded === 'true' && list.role === 'menu' && list.focused === 'Load3', 'Background open: ' + JSON.stringify(list));
+    // On along the bar: a command's menu is highlighted, not run.
+    await calc.page.keyboard.press('ArrowRight');
+    const command = await calc.page.evaluate(() => [document.activeElement.dataset.menu, document.querySelectorAll('.pw-dropdown').length]);
+    expect(command[0] === 'DecisionCapture1' && command[1] === 0, 'on Decision Capture: ' + command);
+    expect(!(await calc.dump('frmdecision')).visible, 'not opened by the arrow');
+    await calc.page.keyboard.press('ArrowLeft');
+    await calc.page.keyboard.press('ArrowDown');
     await calc.page.keyboard.press('Escape');
     focus = await calc.page.evaluate(() => [document.activeElement.dataset.menu, document.querySelectorAll('.pw-dropdown').length]);
     expect(focus[0] === 'Background1' && focus[1] === 0, 'Escape closes the list: ' + focus);

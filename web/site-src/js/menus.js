@@ -84,6 +84,7 @@ const entriesOf = (box) => [...box.querySelectorAll(':scope > .pw-entry:not(.pw-
 // Opens `entry`'s list (or runs it, for a top without items). `focus`: 'first' puts the focus
 // on the first entry, 'menu' on the list itself, none leaves it where it is (a pointer).
 export function openTop(form, entry, focus) {
+  if (!entry.state.enabled && focus) { focusBar(form, entry); return; }
   const back = state.openMenu ? state.openMenu.back : keyboardHome();
   closeMenu(false);
   if (!entry.state.enabled) return;
@@ -344,6 +345,12 @@ function menuKey(e) {
   const { form, top, dropdown } = open;
   const tops = shownTops(form);
   const step = (d) => tops[(tops.indexOf(top) + d + tops.length) % tops.length];
+  // Moving along the bar with a list open opens the next list; a command or a disabled menu
+  // is only highlighted, never run.
+  const goTo = (t) => {
+    if (t.desc.items.length && t.state.enabled) openTop(form, t, 'first');
+    else focusBar(form, t);
+  };
   if (!dropdown) {
     // The bar has the focus, no list is open.
     switch (e.key) {
@@ -351,8 +358,11 @@ function menuKey(e) {
       case 'ArrowRight': focusBar(form, step(1)); return true;
       case 'Home': focusBar(form, tops[0]); return true;
       case 'End': focusBar(form, tops[tops.length - 1]); return true;
-      case 'ArrowDown': case 'ArrowUp': case 'Enter': case ' ':
-        openTop(form, top, 'first');
+      case 'ArrowDown': case 'ArrowUp':
+        if (top.desc.items.length) openTop(form, top, 'first');
+        return true;
+      case 'Enter': case ' ':
+        if (top.state.enabled) openTop(form, top, 'first');
         return true;
       case 'Escape': case 'F10': closeMenu(); return true;
       case 'Tab': closeMenu(); return true;
@@ -389,11 +399,11 @@ function menuKey(e) {
       return true;
     case 'ArrowRight':
       if (row && row.classList.contains('pw-submenu')) { enter(row); return true; }
-      openTop(form, step(1), 'first');
+      goTo(step(1));
       return true;
     case 'ArrowLeft':
       if (list !== dropdown) { backToRow(list); return true; }
-      openTop(form, step(-1), 'first');
+      goTo(step(-1));
       return true;
     case 'Escape':
       // A submenu closes to its row; a list to its menu in the bar.
