@@ -13,6 +13,8 @@ test('a window opens centred, or where it was designed beside the main window, i
     ['kept inside on the right', { left: 1200, top: 150 }, 200, 100, view, main, { left: 800, top: 58 }],
     ['kept inside on the left and top', { left: 10, top: 0 }, 200, 100, view, main, { left: 0, top: 0 }],
     ['wider than the view', { left: 500, top: 100 }, 1200, 100, view, main, { left: 0, top: 8 }],
+    ['kept inside at the bottom', { left: 500, top: 750 }, 200, 100, view, main, { left: 400, top: 600 }],
+    ['taller than the view', { left: 500, top: 300 }, 200, 900, view, main, { left: 400, top: 0 }],
     ['main window not placed yet', { left: 500, top: 100 }, 200, 100, view,
       { left: NaN, top: NaN, desc: main.desc }, { left: 108, top: 8 }],
     ['no main window', { left: 33.4, top: 20.6 }, 200, 100, view, null, { left: 33, top: 21 }],

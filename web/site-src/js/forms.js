@@ -4,7 +4,7 @@ import { Input, state, send, activate, raise } from './state.js';
 import { fontCss } from './texts.js';
 import { buildControl, applyControl } from './controls.js';
 import { buildMenuBar, applyMenu, rebuildMenu, menuMemo, reopenMenu, closeMenu, onShortcut, onFormKey } from './menus.js';
-import { makeMovable, place, fit } from './windows.js';
+import { makeMovable, place, fit, onWindowKey, focusWindow, frontWindow } from './windows.js';
 import { rgbToRgba } from './pixels.js';
 
 export function build(desc) {
@@ -17,6 +17,7 @@ export function build(desc) {
     if (open && !open.form.el.querySelector('.pw-menubar').contains(e.target) &&
         !(open.dropdown && open.dropdown.contains(e.target))) closeMenu();
   }, true);
+  document.addEventListener('keydown', onWindowKey);
   window.addEventListener('resize', fit);
 }
 
@@ -31,6 +32,12 @@ function buildForm(fd) {
   const title = document.createElement('div');
   title.className = 'pw-title';
   const caption = document.createElement('span');
+  // Each window is a landmark named by its title; the main window's title is the page's heading.
+  caption.id = 'pw-caption-' + fd.name;
+  caption.setAttribute('role', 'heading');
+  caption.setAttribute('aria-level', fd.main ? '1' : '2');
+  el.setAttribute('role', 'region');
+  el.setAttribute('aria-labelledby', caption.id);
   title.append(caption);
   if (fd.closable && !fd.main) {
     const close = document.createElement('button');
@@ -66,7 +73,7 @@ function buildForm(fd) {
   }
   for (const c of form.controls) applyControl(form, c, c.desc.state);
   el.addEventListener('pointerdown', () => activate(form), true);
-  el.addEventListener('focusin', () => activate(form));
+  el.addEventListener('focusin', (e) => activate(form, e.target));
   el.addEventListener('keydown', (e) => onFormKey(form, e));
   state.desk.append(el);
   applyForm(form, fd.state);
@@ -93,8 +100,11 @@ function applyForm(form, s) {
   form.state = s;
   form.caption.textContent = s.caption;
   form.el.style.opacity = s.opacity >= 255 ? '' : String(s.opacity / 255);
+  // Focus in a window that closes goes to the window then in front, as on the desktop.
+  const refocus = !s.visible && was.visible && form.el.contains(document.activeElement);
   form.el.hidden = !s.visible;
   if (s.visible && !form.placed) place(form);
+  if (s.visible && !was.visible) raise(form);
   if (s.visible && s.active) {
     state.activeForm = form;
     for (const f of state.forms) f.el.classList.toggle('pw-inactive', f !== form);
@@ -104,6 +114,10 @@ function applyForm(form, s) {
     state.activeForm = state.mainForm;
     if (state.mainForm) state.mainForm.el.classList.remove('pw-inactive');
   }
+  if (refocus) setTimeout(() => {
+    const front = frontWindow();
+    if (front && !front.el.contains(document.activeElement)) focusWindow(front);
+  }, 0);
   if (form === state.mainForm && s.visible) fit();
 }
 

@@ -17,6 +17,7 @@ export const state = {
   busy: 0,             // calls into the program in flight
   modalDepth: 0,       // dialogs open
   zTop: 100,           // the highest z-index given to a window that stays on top
+  stack: [],           // the windows raised so far, from the back to the front
   openMenu: null,      // {form, top, dropdown}
   scale: 1,            // the desk's scale, below 1 on a narrow screen
   pending: Promise.resolve(),  // the last call into the program
@@ -54,8 +55,10 @@ export function send(kind, form, control, value, text) {
   return done;
 }
 
-// The user brought `form` forward: the others look inactive and the program is told.
-export function activate(form) {
+// The user brought `form` forward: the others look inactive and the program is told. `focused`
+// is the element that took the focus, to be given it back when the window is returned to.
+export function activate(form, focused) {
+  if (focused) form.lastFocus = focused;
   if (state.activeForm === form) { raise(form); return; }
   state.activeForm = form;
   for (const f of state.forms) f.el.classList.toggle('pw-inactive', f !== form);
@@ -63,8 +66,17 @@ export function activate(form) {
   if (ready()) Module.ccall('pugweb_activate', null, ['number'], [form.id]);
 }
 
+// Brings `form` to the front: in front of every other window of its kind, the windows that stay
+// on top (the tool windows) in front of those that do not.
 export function raise(form) {
-  if (form.desc.stayOnTop) form.el.style.zIndex = String(++state.zTop);
+  const stack = state.stack;
+  const at = stack.indexOf(form);
+  if (at === stack.length - 1 && at >= 0) return;
+  if (at >= 0) stack.splice(at, 1);
+  stack.push(form);
+  let normal = 1, top = 100;
+  for (const f of stack) f.el.style.zIndex = String(f.desc.stayOnTop ? ++top : normal++);
+  state.zTop = Math.max(state.zTop, top);
 }
 
 export function usable(c) {

@@ -1,6 +1,9 @@
 // Where the windows go: the main window at the top left of the desk, scaled down to fit a
-// narrow screen; tool windows as movable panels at their designed places.
-import { state, margin } from './state.js';
+// narrow screen; tool windows as movable panels where the player last put them, else beside the
+// main window where the page has room, else at their designed places. Also the keys that move
+// between windows and close a tool window.
+import { Input, state, margin, send, ready, usable } from './state.js';
+import { keptPosition, keepPosition, besideMain, onPage } from './positions.js';
 
 // Where a window first opens, in desk pixels: centred in the view, or where it was designed
 // relative to the main window's design, kept inside the view. `view` is {width, height, top}
@@ -19,7 +22,7 @@ export function openingPlace(fd, width, height, view, main) {
     y = fd.top;
   }
   x = Math.min(Math.max(x, 0), Math.max(0, view.width - width));
-  y = Math.max(y, 0);
+  y = Math.max(Math.min(y, view.top + view.height - height), 0);
   return { left: Math.round(x), top: Math.round(y) };
 }
 
@@ -45,13 +48,34 @@ export function place(form) {
     height: document.documentElement.clientHeight / scale,
     top: window.scrollY / scale,
   };
+  const width = form.el.offsetWidth, height = form.el.offsetHeight;
+  const at = form.desc.center ? null : toolPlace(form, width, height, view);
   const main = state.mainForm && {
     left: parseFloat(state.mainForm.el.style.left), top: parseFloat(state.mainForm.el.style.top),
     desc: state.mainForm.desc,
   };
-  const at = openingPlace(form.desc, form.el.offsetWidth, form.el.offsetHeight, view, main);
-  form.el.style.left = at.left + 'px';
-  form.el.style.top = at.top + 'px';
+  const { left, top } = at || openingPlace(form.desc, width, height, view, main);
+  form.el.style.left = left + 'px';
+  form.el.style.top = top + 'px';
+}
+
+// A tool window's place: where the player last put it while its title bar is reachable on this
+// page, else beside the main window clear of the other tool windows shown; null for neither.
+function toolPlace(form, width, height, view) {
+  const size = { w: width, h: height };
+  const page = { w: view.width, h: view.height };
+  const kept = keptPosition(form.desc.name);
+  if (kept && onPage(kept, size, page)) return { left: kept.x, top: kept.y };
+  const main = state.mainForm;
+  if (!main || main.el.hidden || !main.placed) return null;
+  const taken = state.forms.filter((f) => f !== form && f !== main && !f.el.hidden && f.placed).map(box);
+  const at = besideMain(box(main), size, page, taken, margin);
+  return at && { left: at.x, top: at.y };
+}
+
+function box(form) {
+  const el = form.el;
+  return { x: parseFloat(el.style.left) || 0, y: parseFloat(el.style.top) || 0, w: el.offsetWidth, h: el.offsetHeight };
 }
 
 function placeMain() {
@@ -81,7 +105,7 @@ export function fit() {
 // A tool window moves with its title bar, and stays within reach on the desk.
 export function makeMovable(form, handle) {
   handle.addEventListener('pointerdown', (e) => {
-    if (e.button !== 0 || e.target.closest('.pw-close')) return;
+    if (e.button !== 0 || e.target.closest('.pw-close, .pw-help')) return;
     e.preventDefault();
     const startX = e.clientX, startY = e.clientY;
     const left = parseFloat(form.el.style.left) || 0, top = parseFloat(form.el.style.top) || 0;
@@ -95,6 +119,9 @@ export function makeMovable(form, handle) {
       form.el.style.top = y + 'px';
     };
     const up = () => {
+      const x = parseFloat(form.el.style.left), y = parseFloat(form.el.style.top);
+      // A centred window opens centred again: only the others keep their places.
+      if ((x !== left || y !== top) && !form.desc.center) keepPosition(form.desc.name, x, y);
       handle.removeEventListener('pointermove', move);
       handle.removeEventListener('pointerup', up);
       handle.removeEventListener('pointercancel', up);
@@ -103,4 +130,56 @@ export function makeMovable(form, handle) {
     handle.addEventListener('pointerup', up);
     handle.addEventListener('pointercancel', up);
   });
+}
+
+// The shown windows in the order the keyboard goes round them: the main window first, then the
+// tool windows as the program lists them.
+function shownWindows() {
+  return state.forms.filter((f) => !f.el.hidden);
+}
+
+// The frontmost shown window, if any.
+export function frontWindow() {
+  const shown = state.stack.filter((f) => !f.el.hidden);
+  return shown[shown.length - 1] || null;
+}
+
+// Focus goes back where it last was in the window, else to its first control in its keyboard
+// order, else to its close button, else to the window itself.
+export function focusWindow(form) {
+  const last = form.lastFocus;
+  if (last && last !== form.el && form.el.contains(last) && !last.disabled && last.getClientRects().length) {
+    last.focus();
+    return;
+  }
+  const first = form.controls.filter((c) => c && c.focusable && usable(c))
+    .sort((a, b) => a.desc.tab - b.desc.tab)[0];
+  if (first) {
+    first.focus.focus();
+    if (first.desc.kind === 'edit') first.focus.select();
+    return;
+  }
+  const close = form.el.querySelector('.pw-close');
+  if (close) { close.focus(); return; }
+  form.el.tabIndex = -1;
+  form.el.focus();
+}
+
+// F6 and Shift+F6 move to the next and previous shown window; Escape closes the tool window that
+// has the focus. Keys a menu, a dialog or a control has used are left alone.
+export function onWindowKey(e) {
+  if (e.defaultPrevented || !ready() || state.openMenu || e.ctrlKey || e.altKey || e.metaKey) return;
+  const within = e.target instanceof Element ? e.target.closest('.pw-window') : null;
+  const form = within && state.forms.find((f) => f.el === within);
+  if (e.key === 'F6') {
+    const shown = shownWindows();
+    if (!shown.length) return;
+    e.preventDefault();
+    const at = shown.indexOf(form || state.activeForm);
+    const step = e.shiftKey ? shown.length - 1 : 1;
+    focusWindow(shown[at < 0 ? 0 : (at + step) % shown.length]);
+  } else if (e.key === 'Escape' && !e.shiftKey && form && !form.desc.main && form.desc.closable) {
+    e.preventDefault();
+    send(Input.close, form.id, -1, 0, '');
+  }
 }
