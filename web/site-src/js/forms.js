@@ -2,7 +2,9 @@
 // Program-made changes set element properties, which raise no events, so nothing comes back.
 import { Input, state, send, activate, raise } from './state.js';
 import { fontCss } from './texts.js';
-import { buildControl, applyControl } from './controls.js';
+import { buildControl, applyControl, showStale } from './controls.js';
+import { buildCaptionLayer, showCaptionLayer } from './captions.js';
+import { helpButton, installHelp } from './help.js';
 import { buildMenuBar, applyMenu, rebuildMenu, menuMemo, reopenMenu, closeMenu, onShortcut, onFormKey } from './menus.js';
 import { makeMovable, place, fit, onWindowKey, focusWindow, frontWindow } from './windows.js';
 import { rgbToRgba } from './pixels.js';
@@ -19,6 +21,15 @@ export function build(desc) {
   }, true);
   document.addEventListener('keydown', onWindowKey);
   window.addEventListener('resize', fit);
+  installHelp(state.desk, controlOf, () => state.scale);
+}
+
+// The control an element belongs to, if any.
+function controlOf(el) {
+  const w = el && el.closest && el.closest('.pw-window');
+  const form = w && state.forms.find((f) => f.el === w);
+  const c = form && el.closest('[data-control]');
+  return c ? form.controls.find((x) => x && x.el === c) || null : null;
 }
 
 function buildForm(fd) {
@@ -39,6 +50,7 @@ function buildForm(fd) {
   el.setAttribute('role', 'region');
   el.setAttribute('aria-labelledby', caption.id);
   title.append(caption);
+  title.append(helpButton());
   if (fd.closable && !fd.main) {
     const close = document.createElement('button');
     close.className = 'pw-close';
@@ -70,6 +82,10 @@ function buildForm(fd) {
     const control = buildControl(form, cd);
     form.controls[cd.id] = control;
     client.append(control.el);
+  }
+  if (fd.captions && fd.captions.length) {
+    form.captionLayer = buildCaptionLayer(fd.captions, fd.width, fd.height);
+    client.append(form.captionLayer);
   }
   for (const c of form.controls) applyControl(form, c, c.desc.state);
   el.addEventListener('pointerdown', () => activate(form), true);
@@ -103,6 +119,8 @@ function applyForm(form, s) {
   // Focus in a window that closes goes to the window then in front, as on the desktop.
   const refocus = !s.visible && was.visible && form.el.contains(document.activeElement);
   form.el.hidden = !s.visible;
+  showCaptionLayer(form.captionLayer, s.captionsShown);
+  if (s.stale !== was.stale) showStale(form, s.stale);
   if (s.visible && !form.placed) place(form);
   if (s.visible && !was.visible) raise(form);
   if (s.visible && s.active) {
