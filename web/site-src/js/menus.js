@@ -202,6 +202,10 @@ function buildDropdown(form, items) {
         choose(form, item);
       });
     }
+    // The pointer moves the keyboard's place too: one entry is marked, not two.
+    row.addEventListener('pointerenter', () => {
+      if (focusInMenus() && entry.state.enabled) focusEntry(box, entriesOf(box).indexOf(row));
+    });
     box.append(row);
   }
   return box;
