@@ -381,10 +381,18 @@ await test('a full browser storage is reported and the page goes on', async (ope
 });
 
 // ---- Narrow screens ---------------------------------------------------------------------------
-await test('a phone held sideways: the main window is scaled to the width and still takes input', async (open) => {
-  const calc = await open({ width: 568, height: 320, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+await test('a narrow window is scaled to its width; a touch screen keeps the fields at their size and scrolls', async (open) => {
+  let calc = await open({ width: 568, height: 400 });
   const width = await calc.page.evaluate(() => pugView.form('frmmain').el.getBoundingClientRect().width);
   expect(width <= 568, 'fits: ' + width);
+  await calc.close();
+  // A finger needs fields of their designed size: the page scrolls sideways instead.
+  calc = await open({ width: 568, height: 320, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+  const shown = await calc.page.evaluate(() => ({
+    width: pugView.form('frmmain').el.getBoundingClientRect().width,
+    scroll: document.scrollingElement.scrollWidth,
+  }));
+  expect(shown.width > 600 && shown.scroll > 568, 'designed size, scrolls: ' + JSON.stringify(shown));
   await calc.page.screenshot({ path: path.join(shots, 'phone-landscape.png') });
   await calc.page.tap(calc.selector('frmmain', 'txtstr1'));
   await calc.type('frmmain', 'txtstr1', '16');

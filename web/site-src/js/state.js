@@ -58,7 +58,8 @@ export function send(kind, form, control, value, text) {
 // The user brought `form` forward: the others look inactive and the program is told. `focused`
 // is the element that took the focus, to be given it back when the window is returned to.
 export function activate(form, focused) {
-  if (focused) form.lastFocus = focused;
+  // The menu bar is left with Escape: F6 comes back to the field, not to a menu.
+  if (focused && !focused.closest('.pw-menubar')) form.lastFocus = focused;
   if (state.activeForm === form) { raise(form); return; }
   state.activeForm = form;
   for (const f of state.forms) f.el.classList.toggle('pw-inactive', f !== form);

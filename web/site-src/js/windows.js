@@ -93,12 +93,16 @@ export function fit() {
   // The layout viewport: on a phone the visual one grows when the page is zoomed out.
   const viewW = document.documentElement.clientWidth, viewH = document.documentElement.clientHeight;
   const width = main.el.offsetWidth + 2 * margin;
-  const s = Math.min(1, viewW / width);
+  // A finger needs room: on a touch screen the fields keep their designed size (every small
+  // one at least 24 pixels from the next) and the page scrolls sideways instead.
+  const touch = window.matchMedia('(pointer: coarse)').matches;
+  const s = touch ? 1 : Math.min(1, viewW / width);
   if (Math.abs(s - state.scale) < 0.001 && desk.style.transform) { placeMain(); return; }
   state.scale = s;
   placeMain();
   desk.style.transform = s < 1 ? 'scale(' + s + ')' : 'none';
-  desk.style.width = (viewW / s) + 'px';
+  desk.style.width = (Math.max(viewW, width * s) / s) + 'px';
+  document.body.classList.toggle('pw-wide', width * s > viewW + 1);
   desk.style.height = (Math.max(viewH, main.el.offsetHeight * s + 2 * margin) / s) + 'px';
 }
 
