@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { shortcutOf, reachable } from '../../../web/site-src/js/menus.js';
+import { shortcutOf, reachable } from '../../../web/site-src/js/menu_keys.js';
 
 test('key presses as the menus write shortcuts', () => {
   const cases = [

@@ -5,7 +5,8 @@ import { fontCss } from './texts.js';
 import { buildControl, applyControl, showStale } from './controls.js';
 import { buildCaptionLayer, showCaptionLayer } from './captions.js';
 import { helpButton, installHelp } from './help.js';
-import { buildMenuBar, applyMenu, rebuildMenu, menuMemo, reopenMenu, closeMenu, onShortcut, onFormKey } from './menus.js';
+import { buildMenuBar, applyMenu, rebuildMenu, menuMemo, reopenMenu, closeMenu } from './menus.js';
+import { onShortcut, onFormKey } from './menu_keys.js';
 import { makeMovable, place, fit, onWindowKey, focusWindow, frontWindow } from './windows.js';
 import { rgbToRgba } from './pixels.js';
 

@@ -5,7 +5,7 @@ import { build, update, picture } from './forms.js';
 import { started, failed, terminated } from './life.js';
 import { message, question, inputBox, fileDialog } from './dialogs.js';
 import { decodePicture, restoreKept, keep, forget, download, copyText, downloads, copied } from './files.js';
-import { installMenuKeys } from './menus.js';
+import { installMenuKeys } from './menu_keys.js';
 import { installDrops } from './drops.js';
 
 state.desk = document.getElementById('desk');
