@@ -1,5 +1,6 @@
 // The calculator's page driven as a user drives it: typing, choosing, clicking, the menu, the
-// page's dialogs; and the windows read back from the DOM in the shape of a pugcalc dump.
+// page's dialogs, drops; and the windows read back from the DOM in the shape of a pugcalc dump.
+import fs from 'node:fs';
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -58,8 +59,8 @@ export class CalcPage {
     return s;
   }
 
-  // The topmost dialog; `under` is the kind of the one beneath it, if any ('save' for a save
-  // dialog, whose own questions come on top of it).
+  // The topmost dialog; `types` are a save dialog's file types; `under` is the kind of the one
+  // beneath it, if any ('save' for a save dialog, whose own questions come on top of it).
   async dialog() {
     return this.page.evaluate(() => {
       const all = [...document.querySelectorAll('.pw-dialog')];
@@ -74,6 +75,7 @@ export class CalcPage {
         buttons: buttonsOf(d),
         file: !!d.querySelector('input[type=file]'),
         input: !!d.querySelector('input[type=text]'),
+        types: [...d.querySelectorAll('select option')].map((o) => o.textContent),
         depth: all.length,
         under: below ? (buttonsOf(below).includes('Save') ? 'save' : 'other') : null,
       };
@@ -163,6 +165,29 @@ export class CalcPage {
     }, name);
   }
 
+  // Drops the local file `file` (under the name `name`) onto the form at client position x, y,
+  // as a file dragged from the desktop; returns once the page has handed it to the program.
+  async drop(form, file, name, x, y) {
+    const bytes = fs.readFileSync(file).toString('base64');
+    await this.page.evaluate(async (form, name, bytes, x, y) => {
+      const f = pugView.form(form);
+      const data = new DataTransfer();
+      data.items.add(new File([Uint8Array.from(atob(bytes), (c) => c.charCodeAt(0))], name));
+      const r = f.client.getBoundingClientRect();
+      const scale = r.width / f.client.offsetWidth;
+      const before = pugView.idle();
+      f.client.dispatchEvent(new DragEvent('drop', {
+        bubbles: true, cancelable: true, dataTransfer: data,
+        clientX: r.left + (x + 0.5) * scale, clientY: r.top + (y + 0.5) * scale,
+      }));
+      // The page reads the file first, then calls the program.
+      const end = performance.now() + 5000;
+      while (pugView.idle() === before && !document.querySelector('.pw-dialog') && performance.now() < end) {
+        await new Promise((r) => setTimeout(r, 2));
+      }
+    }, form, name, bytes, x, y);
+  }
+
   async closeForm(form) {
     await this.page.$eval(`.pw-window[data-form="${form}"] .pw-close`, (el) => el.click());
   }
@@ -202,6 +227,7 @@ function dumpForm(name) {
     controls: {},
     menu: {},
   };
+  if (f.el.classList.contains('pw-stale-results')) out.stale = true;
   for (const c of f.controls) {
     const el = c.el, kind = c.desc.kind;
     const o = { kind };
@@ -214,10 +240,15 @@ function dumpForm(name) {
       case 'listbox': o.lines = [...el.options].map((x) => x.text); o.index = el.selectedIndex; o.text = el.selectedIndex >= 0 ? el.options[el.selectedIndex].text : ''; o.enabled = !el.disabled; break;
       case 'memo': o.lines = el.value === '' ? [] : el.value.split('\n'); break;
       case 'image': o.picture = el.width > 0 ? { width: el.width, height: el.height } : null; break;
-      case 'table': o.rows = [...c.body.rows].map((r) => [...r.cells].map((x) => x.textContent)); break;
+      case 'table':
+        o.columns = [...el.querySelectorAll('thead th')].map((x) => x.textContent);
+        o.rows = [...c.body.rows].map((r) => [...r.cells].map((x) => x.textContent));
+        break;
       default: break;
     }
-    if (el.hasAttribute('title')) o.tip = el.getAttribute('title');
+    // An unusable input's tooltip is the reason, in place of its hint.
+    if (el.classList.contains('pw-unusable')) o.unusable = el.getAttribute('title');
+    else if (el.hasAttribute('title')) o.tip = el.getAttribute('title');
     if (kind !== 'image' && kind !== 'bevel' && kind !== 'chart') o.color = hex(el.style.color);
     o.visible = !el.hidden;
     out.controls[c.desc.name] = o;
@@ -234,8 +265,9 @@ export function shownCaption(caption) {
 }
 
 // The differences between a pugcalc dump (`want`) and the page's (`got`): every text, index,
-// check mark, line, colour, enabled and visible flag, picture size and menu state; a hint
-// where the page shows it as a tooltip.
+// check mark, line, table heading and row, colour, enabled and visible flag, picture size and
+// menu state; a hint where the page shows it as a tooltip; an unusable input's reason and the
+// faded results.
 export function compareDump(want, got) {
   const diffs = [];
   const eq = (a, b) => JSON.stringify(a) === JSON.stringify(b);
@@ -243,16 +275,18 @@ export function compareDump(want, got) {
   check('caption', want.caption, got.caption);
   check('visible', want.visible, got.visible);
   if (want.visible) check('opacity', want.opacity, got.opacity);
+  check('stale', !!want.stale, !!got.stale);
   for (const [name, w] of Object.entries(want.controls)) {
     const g = got.controls[name];
     if (!g) { diffs.push(`${name}: not on the page`); continue; }
     const captioned = ['button', 'label', 'check', 'radio'].includes(w.kind);
-    for (const key of ['text', 'index', 'checked', 'lines', 'readonly', 'picture', 'rows', 'color', 'visible']) {
+    for (const key of ['text', 'index', 'checked', 'lines', 'readonly', 'picture', 'columns', 'rows', 'color', 'visible']) {
       if (!(key in w)) continue;
       check(`${name}.${key}`, key === 'text' && captioned ? shownCaption(w[key]) : w[key], g[key]);
     }
     if ('enabled' in g) check(`${name}.enabled`, w.enabled, g.enabled);
     if ('tip' in g) check(`${name}.hint`, w.hint, g.tip);
+    if ('unusable' in w || 'unusable' in g) check(`${name}.unusable`, w.unusable, g.unusable);
   }
   for (const [name, w] of Object.entries(want.menu || {})) {
     const g = got.menu[name];
@@ -349,6 +383,12 @@ export class Replayer {
       case 'menu':
         if (!(await calc.menu(t[1]))) throw new Error(`menu item ${t[1]} is not shown`);
         break;
+      case 'drop': {
+        const local = this.files ? this.files(t[2]) : null;
+        if (!local) throw new Error(`no file to drop for ${t[2]}`);
+        await calc.drop(t[1], local, t[2].split('/').pop(), Number(t[3]), Number(t[4]));
+        break;
+      }
       case 'close':
         if (form === 'frmmain') { this.ended = true; return false; }
         await calc.closeForm(form);
