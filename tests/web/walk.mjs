@@ -50,7 +50,7 @@ const seed = Number(option('--seed', '20261216'));
 const actions = Number(option('--actions', '2000'));
 const plant = args.includes('--plant');
 const replayScript = option('--replay');
-const native = option('--native', process.env.PUG_NATIVE_PUGCALC || path.join(root, 'build/ci/pugcalc'));
+const native = path.resolve(option('--native', process.env.PUG_NATIVE_PUGCALC || path.join(root, 'build/ci/pugcalc')));
 if (!native || !fs.existsSync(native)) {
   console.log(`walk: skipped: no native pugcalc (${native || 'none given'}); pass --native PATH`);
   process.exit(77);
@@ -71,10 +71,6 @@ for (const dir of fixtureDirs) {
   }
 }
 fixtures.set('background.jpg', path.join(root, 'resources/background.jpg'));
-// KNOWN DIFFERENCE, excluded until it is fixed: a picture file named .bmp that does not start
-// with "BM" (the fuzz corpus's bitmaps start with the target's selector byte) is refused by
-// pugcalc with "Unable to read image data" and by the page with "Not a bitmap file".
-for (const name of ['mono.bmp', 'palette8.bmp', 'rgb24.bmp']) fixtures.delete(name);
 
 const work = path.resolve(option('--keep') || fs.mkdtempSync(path.join(os.tmpdir(), 'pugnet-walk-')));
 // A kept folder is emptied first (the native side's settings would carry over): only one the

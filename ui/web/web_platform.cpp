@@ -153,9 +153,15 @@ DecodedPicture WebPlatform::browserDecode(const unsigned char* data, std::size_t
   const std::string ext = lowerCase(extension);
   const char* type = browserPictureType(ext);
   if (!type) return failed("Unknown picture file extension (" + std::string(extension) + ")");
-  if (ext == ".jpg" || ext == ".jpeg" || ext == ".bmp" || ext == ".png") {
+  if (ext == ".jpg" || ext == ".jpeg") {
+    // The header's refusals carry libjpeg's texts, as the desktop's decoder gives them.
     DecodedPicture header = readPictureSize(data, size, ext, maxPixels);
     if (!header.ok()) return header;
+  } else if (ext == ".bmp" || ext == ".png") {
+    // Qt's reader has one text for data of another kind; only the size limit has its own.
+    DecodedPicture header = readPictureSize(data, size, ext, maxPixels);
+    if (!header.ok())
+      return header.error.starts_with("Picture too large") ? header : failed(kPictureUnreadable);
   }
   if (std::string damage = pictureDamage(data, size, ext); !damage.empty()) return failed(damage);
   showPageState();
