@@ -28,6 +28,8 @@ test('save names: trimmed, no folders, the default extension when there is none'
     ['x/y\\z', 'ftr', 'x_y_z.ftr'],
     ['joe', '', 'joe'],
     ['   ', 'ftr', ''],
+    ['..', 'ftr', '__.ftr'],  // no folder either
+    ['.', '', '_'],
   ];
   for (const [typed, ext, name] of cases) assert.equal(saveName(typed, ext), name, typed);
 });

@@ -166,7 +166,9 @@ export function acceptOf(filters) {
 
 // A file name as typed or chosen, made safe to put in the program's folder: no separators.
 export function safeName(name) {
-  return name.replace(/[\/\\]/g, '_');
+  const flat = name.replace(/[\/\\]/g, '_');
+  // "." and ".." name folders, never a file.
+  return /^\.+$/.test(flat) ? flat.replace(/\./g, '_') : flat;
 }
 
 // The save dialog's file name: trimmed, safe, with `defaultExt` when it has no extension;
