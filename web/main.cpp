@@ -1,4 +1,4 @@
-// The calculator in the browser: the program's forms shown as HTML (web/site-src/view.js).
+// The calculator in the browser: the program's forms shown as HTML (web/site-src/js/).
 #include <emscripten.h>
 
 #include <exception>

@@ -1,4 +1,5 @@
-// The JavaScript side of the bridge: each function hands over to `pugView` (view.js).
+// The JavaScript side of the bridge: each function hands over to `pugView`
+// (web/site-src/js/view.js).
 #include "ui/web/web_bridge.h"
 
 #include <emscripten.h>

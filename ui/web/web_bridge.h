@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-// The calls into the page (web/site-src/view.js, the object `pugView`). Those marked
+// The calls into the page (web/site-src/js/, the object `pugView`). Those marked
 // "suspends" wait for the user through Asyncify: the program's stack is kept while the page
 // shows a modal dialog, and no other input reaches the program until the dialog is answered.
 namespace ui::web::bridge {

@@ -12,10 +12,10 @@
 
 namespace ui::web {
 
-// What the page sends when the user acts; the numbers are view.js's too.
+// What the page sends when the user acts; the page's state.js has the same numbers.
 enum class Input { Type = 1, Choose = 2, Click = 3, Menu = 4, Close = 5, Return = 6 };
 
-// The HTML view of every form of the application: the page (web/site-src/view.js) builds an
+// The HTML view of every form of the application: the page (web/site-src/js/) builds an
 // element for each control from the description sent here, and is sent what the program
 // changed after each user action, in one batch. Program-made changes never come back as
 // events: the page raises events only for what the user does, and setting an element's value
