@@ -2,7 +2,7 @@
 // bout plan, a picture): the bytes go into the program's folder for the user's files, and the
 // program is told where on the window the file fell, as on the desktop. A file dragged anywhere
 // else is refused, and the browser never opens it in place of the page.
-import { state, ready } from './state.js';
+import { state, ready, formOf } from './state.js';
 import { failed } from './life.js';
 import { safeName } from './dialogs.js';
 
@@ -27,15 +27,10 @@ export function dropName(name) {
   return safeName(name) || 'file';
 }
 
-function formAt(target) {
-  const w = target instanceof Element ? target.closest('.pw-window') : null;
-  return w ? state.forms.find((f) => f.el === w) || null : null;
-}
-
 // The form under a file drag that takes it now, or null.
 function taker(e) {
   if (!carriesFiles(e.dataTransfer && e.dataTransfer.types)) return null;
-  const form = formAt(e.target);
+  const form = formOf(e.target);
   return form && form.desc.drops && !form.el.hidden && ready() && state.files ? form : null;
 }
 

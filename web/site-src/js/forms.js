@@ -1,6 +1,6 @@
 // The forms' windows: built from the program's description, changed as the program says.
 // Program-made changes set element properties, which raise no events, so nothing comes back.
-import { Input, state, send, activate, raise } from './state.js';
+import { Input, state, send, activate, raise, formOf } from './state.js';
 import { fontCss } from './texts.js';
 import { buildControl, applyControl, showStale } from './controls.js';
 import { buildCaptionLayer, showCaptionLayer } from './captions.js';
@@ -27,8 +27,7 @@ export function build(desc) {
 
 // The control an element belongs to, if any.
 function controlOf(el) {
-  const w = el && el.closest && el.closest('.pw-window');
-  const form = w && state.forms.find((f) => f.el === w);
+  const form = formOf(el);
   const c = form && el.closest('[data-control]');
   return c ? form.controls.find((x) => x && x.el === c) || null : null;
 }

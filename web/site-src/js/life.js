@@ -1,5 +1,5 @@
 // The page around the program's life: the loading notice, a failure, the end.
-import { state, timings, usable } from './state.js';
+import { state, timings, keyboardOrder } from './state.js';
 
 export function started() {
   timings.started = performance.now();
@@ -7,8 +7,7 @@ export function started() {
   if (loading) loading.remove();
   const main = state.mainForm;
   if (main) {
-    const first = main.controls.filter((c) => c && c.focusable && usable(c))
-      .sort((a, b) => a.desc.tab - b.desc.tab)[0];
+    const first = keyboardOrder(main)[0];
     if (first) first.focus.focus({ preventScroll: true });
   }
 }

@@ -1,7 +1,7 @@
 // The keys of the menus and windows: the shortcuts, Alt and an access key, F10 or Alt alone,
 // the arrows, Home, End, Enter and Escape in the bar and its lists; also the keys a window
 // handles itself (Tab within it, Return for its default button, Alt and a button's letter).
-import { Input, state, send, ready, usable } from './state.js';
+import { Input, state, send, ready, usable, keyboardOrder } from './state.js';
 import { parseMnemonic } from './texts.js';
 import { choose, closeMenu, closeSubs, entriesOf, itemOf, keyboardHome, openSub, openTop, shownTops } from './menus.js';
 
@@ -221,8 +221,7 @@ export function onFormKey(form, e) {
   if (!ready()) return;
   if (e.key === 'Tab' && !e.ctrlKey && !e.altKey) {
     // The keyboard order goes round within the window, as in a desktop window.
-    const order = form.controls.filter((c) => c && c.focusable && usable(c))
-      .sort((a, b) => a.desc.tab - b.desc.tab);
+    const order = keyboardOrder(form);
     if (!order.length) return;
     const at = order.findIndex((c) => c.focus === document.activeElement);
     const next = at < 0 ? 0 : (at + (e.shiftKey ? order.length - 1 : 1)) % order.length;

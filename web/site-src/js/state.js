@@ -83,3 +83,15 @@ export function raise(form) {
 export function usable(c) {
   return c.state.visible && c.state.enabled;
 }
+
+// The controls the keyboard reaches in a window now, in its keyboard order.
+export function keyboardOrder(form) {
+  return form.controls.filter((c) => c && c.focusable && usable(c))
+    .sort((a, b) => a.desc.tab - b.desc.tab);
+}
+
+// The form whose window holds an element, or null.
+export function formOf(el) {
+  const w = el instanceof Element ? el.closest('.pw-window') : null;
+  return w ? state.forms.find((f) => f.el === w) || null : null;
+}

@@ -2,7 +2,7 @@
 // narrow screen; tool windows as movable panels where the player last put them, else beside the
 // main window where the page has room, else at their designed places. Also the keys that move
 // between windows and close a tool window.
-import { Input, state, margin, send, ready, usable } from './state.js';
+import { Input, state, margin, send, ready, keyboardOrder, formOf } from './state.js';
 import { keptPosition, keepPosition, besideMain, onPage } from './positions.js';
 
 // Where a window first opens, in desk pixels: centred in the view, or where it was designed
@@ -156,8 +156,7 @@ export function focusWindow(form) {
     last.focus();
     return;
   }
-  const first = form.controls.filter((c) => c && c.focusable && usable(c))
-    .sort((a, b) => a.desc.tab - b.desc.tab)[0];
+  const first = keyboardOrder(form)[0];
   if (first) {
     first.focus.focus();
     if (first.desc.kind === 'edit') first.focus.select();
@@ -173,8 +172,7 @@ export function focusWindow(form) {
 // has the focus. Keys a menu, a dialog or a control has used are left alone.
 export function onWindowKey(e) {
   if (e.defaultPrevented || !ready() || state.openMenu || e.ctrlKey || e.altKey || e.metaKey) return;
-  const within = e.target instanceof Element ? e.target.closest('.pw-window') : null;
-  const form = within && state.forms.find((f) => f.el === within);
+  const form = formOf(e.target);
   if (e.key === 'F6') {
     const shown = shownWindows();
     if (!shown.length) return;
