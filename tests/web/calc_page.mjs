@@ -173,12 +173,15 @@ export class CalcPage {
       const f = pugView.form(form);
       const data = new DataTransfer();
       data.items.add(new File([Uint8Array.from(atob(bytes), (c) => c.charCodeAt(0))], name));
-      const r = f.client.getBoundingClientRect();
-      const scale = r.width / f.client.offsetWidth;
+      // The designed client area, or on a phone the window's cards, which stand for it.
+      const phone = document.body.classList.contains('pw-phone');
+      const r = (phone ? f.el : f.client).getBoundingClientRect();
+      const sx = phone ? r.width / f.desc.width : r.width / f.client.offsetWidth;
+      const sy = phone ? r.height / f.desc.height : sx;
       const before = pugView.idle();
-      f.client.dispatchEvent(new DragEvent('drop', {
+      (phone ? f.el : f.client).dispatchEvent(new DragEvent('drop', {
         bubbles: true, cancelable: true, dataTransfer: data,
-        clientX: r.left + (x + 0.5) * scale, clientY: r.top + (y + 0.5) * scale,
+        clientX: r.left + (x + 0.5) * sx, clientY: r.top + (y + 0.5) * sy,
       }));
       // The page reads the file first, then calls the program.
       const end = performance.now() + 5000;

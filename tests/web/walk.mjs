@@ -1,7 +1,7 @@
 // A seeded random walk of user actions over every window, on the page and in the native pugcalc.
 //
 //   node tests/web/walk.mjs SITE_DIR [--seed N] [--actions N] [--native PATH] [--plant]
-//                          [--keep DIR] [--replay SCRIPT] [--verbose]
+//                          [--phone] [--keep DIR] [--replay SCRIPT] [--verbose]
 //
 // Each step looks at the page as it is now (the windows shown, the controls shown and enabled,
 // the menu items a user can reach) and picks an action with a seeded PRNG: typing into an edit
@@ -23,7 +23,8 @@
 // (walk-failed.pug) in DIR (--keep, else a temporary folder that is then kept) with the
 // fixtures beside it, to rerun there with `pugcalc walk-failed.pug`; exit 1. --replay SCRIPT
 // runs such a script on both sides again instead of a walk. --plant makes the page diverge once
-// (it misses the last key of one typed text), which the walk must report. Exit 2 on an error
+// (it misses the last key of one typed text), which the walk must report. --phone walks the
+// page in its phone layout. Exit 2 on an error
 // of the walk or the page, 77 when there is no native pugcalc.
 import fs from 'node:fs';
 import os from 'node:os';
@@ -43,12 +44,15 @@ const option = (name, fallback) => {
 const valued = ['--seed', '--actions', '--native', '--keep', '--replay'];
 const site = args.find((a, i) => !a.startsWith('--') && !valued.includes(args[i - 1]));
 if (!site || !fs.existsSync(path.join(site, 'index.html'))) {
-  console.error('usage: node tests/web/walk.mjs SITE_DIR [--seed N] [--actions N] [--native PATH] [--plant] [--keep DIR] [--replay SCRIPT]');
+  console.error('usage: node tests/web/walk.mjs SITE_DIR [--seed N] [--actions N] [--native PATH] [--plant] [--phone] [--keep DIR] [--replay SCRIPT]');
   process.exit(2);
 }
 const seed = Number(option('--seed', '20261216'));
 const actions = Number(option('--actions', '2000'));
 const plant = args.includes('--plant');
+// --phone: the page in its phone layout, a phone's screen held upright, touch.
+const phone = args.includes('--phone');
+const phoneViewport = { width: 390, height: 844, isMobile: true, hasTouch: true };
 const replayScript = option('--replay');
 const native = path.resolve(option('--native', process.env.PUG_NATIVE_PUGCALC || path.join(root, 'build/ci/pugcalc')));
 if (!native || !fs.existsSync(native)) {
@@ -384,7 +388,8 @@ async function replayPage(calc, text) {
 }
 
 // ---- Both sides -----------------------------------------------------------------------------------
-const what = replayScript ? `the replay of ${replayScript}` : `seed ${seed}, ${actions} actions${plant ? ', planted' : ''}`;
+const what = (replayScript ? `the replay of ${replayScript}` : `seed ${seed}, ${actions} actions${plant ? ', planted' : ''}`) +
+  (phone ? ', phone layout' : '');
 const header = [`# The walk of ${what}: run in this folder as`, `#   ${native} walk.pug`];
 const writeScript = (name, lines) => {
   const file = path.join(work, name);
@@ -396,7 +401,7 @@ const { browser, close } = await launch();
 let status = 0;
 try {
   const t0 = Date.now();
-  const calc = await CalcPage.open(browser, server.url);
+  const calc = await CalcPage.open(browser, server.url, phone ? phoneViewport : undefined);
   const cdp = await calc.page.createCDPSession();
   await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads, browserContextId: calc.context.id });
   const pageOut = replayScript ? await replayPage(calc, fs.readFileSync(replayScript, 'utf8')) : await walkPage(calc);

@@ -36,7 +36,9 @@ export function chartTicks({ lo, hi, step }) {
 
 export function drawChart(c, series) {
   const cd = c.desc;
-  const W = cd.w - 2, H = cd.h - 2;
+  // Drawn at its designed size, or at a phone's width (phone.js).
+  const size = c.phoneSize || cd;
+  const W = size.w - 2, H = size.h - 2;
   const ns = 'http://www.w3.org/2000/svg';
   const svg = document.createElementNS(ns, 'svg');
   svg.setAttribute('width', W);

@@ -14,6 +14,8 @@ export function buildControl(form, cd) {
       el.className = 'pw-c pw-edit';
       el.spellcheck = false;
       el.autocomplete = 'off';
+      // Every field typed into takes a number: a phone shows its number pad.
+      el.inputMode = 'decimal';
       // Limits typing only: a longer text the program sets is kept, as on the desktop.
       if (cd.maxLength > 0) el.maxLength = cd.maxLength;
       el.style.textAlign = cd.align;

@@ -5,6 +5,7 @@
 import { state, ready, formOf } from './state.js';
 import { failed } from './life.js';
 import { safeName } from './dialogs.js';
+import { isPhone } from './phone.js';
 
 // Whether a drag carries files (its types list, which a drag shows before the drop).
 export function carriesFiles(types) {
@@ -58,8 +59,15 @@ export function installDrops() {
     const form = taker(e);
     const file = form && e.dataTransfer.files && e.dataTransfer.files[0];
     if (!file) return;
-    const r = form.client.getBoundingClientRect();
-    const { x, y } = dropPoint(e.clientX, e.clientY, r, state.scale, form.desc.width, form.desc.height);
+    const { width, height } = form.desc;
+    let cx = e.clientX, cy = e.clientY, r = form.client.getBoundingClientRect();
+    if (isPhone()) {
+      // The window's cards stand for its design: the same fraction of its width and height.
+      r = form.el.getBoundingClientRect();
+      cx = r.left + (cx - r.left) * width / r.width;
+      cy = r.top + (cy - r.top) * height / r.height;
+    }
+    const { x, y } = dropPoint(cx, cy, r, isPhone() ? 1 : state.scale, width, height);
     drop(form, x, y, file);
   });
 }

@@ -5,10 +5,11 @@ import { fontCss } from './texts.js';
 import { buildControl, applyControl, showStale } from './controls.js';
 import { buildCaptionLayer, showCaptionLayer } from './captions.js';
 import { helpButton, installHelp } from './help.js';
-import { buildMenuBar, applyMenu, rebuildMenu, menuMemo, reopenMenu, closeMenu } from './menus.js';
+import { buildMenuBar, menuButton, applyMenu, rebuildMenu, menuMemo, reopenMenu, closeMenu } from './menus.js';
 import { onShortcut, onFormKey } from './menu_keys.js';
 import { makeMovable, place, fit, onWindowKey, focusWindow, frontWindow } from './windows.js';
 import { rgbToRgba } from './pixels.js';
+import { installPhone } from './phone.js';
 
 export function build(desc) {
   document.title = desc.title;
@@ -18,11 +19,17 @@ export function build(desc) {
   document.addEventListener('pointerdown', (e) => {
     const open = state.openMenu;
     if (open && !open.form.el.querySelector('.pw-menubar').contains(e.target) &&
+        !e.target.closest('.pw-menu-button') &&
         !(open.dropdown && open.dropdown.contains(e.target))) closeMenu();
   }, true);
   document.addEventListener('keydown', onWindowKey);
   window.addEventListener('resize', fit);
   installHelp(state.desk, controlOf, () => state.scale);
+  installPhone((phone) => {
+    fit();
+    // Back on a wide screen the tool windows shown find their places again.
+    if (!phone) for (const f of state.forms) if (!f.desc.main && !f.el.hidden) place(f);
+  });
 }
 
 // The control an element belongs to, if any.
@@ -49,6 +56,8 @@ function buildForm(fd) {
   caption.setAttribute('aria-level', fd.main ? '1' : '2');
   el.setAttribute('role', 'region');
   el.setAttribute('aria-labelledby', caption.id);
+  // On a phone the menu bar folds into a button of the title bar.
+  if (fd.menu.length) title.append(menuButton(form));
   title.append(caption);
   title.append(helpButton());
   if (fd.closable && !fd.main) {

@@ -3,7 +3,7 @@
 // handles itself (Tab within it, Return for its default button, Alt and a button's letter).
 import { Input, state, send, ready, usable, keyboardOrder } from './state.js';
 import { parseMnemonic } from './texts.js';
-import { choose, closeMenu, closeSubs, entriesOf, itemOf, keyboardHome, openSub, openTop, shownTops } from './menus.js';
+import { choose, closeMenu, closeSubs, entriesOf, itemOf, keyboardHome, markMenuShown, openSub, openTop, shownTops } from './menus.js';
 
 // The menu bar taken by the keyboard (F10, Alt alone): its first menu has the focus, no list
 // is open.
@@ -13,9 +13,10 @@ export function focusBar(form, entry) {
   const tops = shownTops(form);
   entry = entry || tops[0];
   if (!entry) return;
+  state.openMenu = { form, top: entry, dropdown: null, back };
+  markMenuShown();
   entry.el.classList.add('pw-focus');
   entry.el.focus({ preventScroll: true });
-  state.openMenu = { form, top: entry, dropdown: null, back };
 }
 
 export function focusEntry(box, i) {

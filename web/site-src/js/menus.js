@@ -8,6 +8,33 @@ import { focusBar, focusEntry } from './menu_keys.js';
 let nextId = 0;
 const uid = (what) => `pw-${what}-${++nextId}`;
 
+// The title bar's menu button, shown on a phone in place of the bar: it shows the bar's menus
+// as a list, or hides them.
+export function menuButton(form) {
+  const b = document.createElement('button');
+  b.type = 'button';
+  b.className = 'pw-menu-button';
+  b.textContent = '\u2630';
+  b.setAttribute('aria-label', 'Menu');
+  b.setAttribute('aria-haspopup', 'menu');
+  b.setAttribute('aria-expanded', 'false');
+  b.addEventListener('click', () => {
+    if (state.openMenu && state.openMenu.form === form) closeMenu();
+    else focusBar(form);
+  });
+  form.menuButton = b;
+  return b;
+}
+
+// Marks the window whose menus are open or have the keyboard: a phone shows its bar then.
+export function markMenuShown() {
+  for (const f of state.forms) {
+    const on = !!state.openMenu && state.openMenu.form === f;
+    f.el.classList.toggle('pw-menu-shown', on);
+    if (f.menuButton) f.menuButton.setAttribute('aria-expanded', String(on));
+  }
+}
+
 export function buildMenuBar(form, items) {
   const bar = document.createElement('div');
   bar.className = 'pw-menubar';
@@ -28,13 +55,21 @@ export function buildMenuBar(form, items) {
     }
     const entry = { desc: item, el: top, top: true, key: m.key, state: {} };
     form.menuItems[item.id] = entry;
-    top.addEventListener('pointerdown', (e) => {
-      e.preventDefault();
+    const toggle = () => {
       const open = state.openMenu;
       if (open && open.top === entry && open.dropdown) { closeMenu(); return; }
       openTop(form, entry);
+    };
+    // A mouse opens a menu as it is pressed; a finger once it is lifted, or the click that
+    // follows would choose the entry the list has just put under it.
+    const byFinger = (e) => e.pointerType === 'touch' || e.pointerType === 'pen';
+    top.addEventListener('pointerdown', (e) => {
+      e.preventDefault();
+      if (!byFinger(e)) toggle();
     });
-    top.addEventListener('pointerenter', () => {
+    top.addEventListener('click', (e) => { if (byFinger(e)) toggle(); });
+    top.addEventListener('pointerenter', (e) => {
+      if (byFinger(e)) return;
       const open = state.openMenu;
       if (open && open.form === form && open.dropdown && open.top !== entry) openTop(form, entry);
     });
@@ -103,6 +138,7 @@ export function openTop(form, entry, focus) {
   dropdown.style.fontSize = '12px';
   showBelow(dropdown, entry.el);
   state.openMenu = { form, top: entry, dropdown, back };
+  markMenuShown();
   if (focus === 'first') focusEntry(dropdown, 0);
   else if (focus === 'menu') dropdown.focus({ preventScroll: true });
 }
@@ -274,6 +310,7 @@ export function closeMenu(refocus = true) {
     open.dropdown.remove();
   }
   state.openMenu = null;
+  markMenuShown();
   if (refocus) restoreFocus(open.back, inMenus);
 }
 

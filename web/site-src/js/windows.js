@@ -4,6 +4,7 @@
 // between windows and close a tool window.
 import { Input, state, margin, send, ready, keyboardOrder, formOf } from './state.js';
 import { keptPosition, keepPosition, besideMain, onPage } from './positions.js';
+import { isPhone } from './phone.js';
 
 // Where a window first opens, in desk pixels: centred in the view, or where it was designed
 // relative to the main window's design, kept inside the view. `view` is {width, height, top}
@@ -90,6 +91,13 @@ export function fit() {
   const main = state.mainForm;
   if (!main) return;
   const desk = state.desk;
+  // A phone's windows are laid out for its width: nothing to scale.
+  if (isPhone()) {
+    state.scale = 1;
+    desk.style.transform = desk.style.width = desk.style.height = '';
+    document.body.classList.remove('pw-wide');
+    return;
+  }
   // The layout viewport: on a phone the visual one grows when the page is zoomed out.
   const viewW = document.documentElement.clientWidth, viewH = document.documentElement.clientHeight;
   const width = main.el.offsetWidth + 2 * margin;
@@ -109,7 +117,7 @@ export function fit() {
 // A tool window moves with its title bar, and stays within reach on the desk.
 export function makeMovable(form, handle) {
   handle.addEventListener('pointerdown', (e) => {
-    if (e.button !== 0 || e.target.closest('.pw-close, .pw-help')) return;
+    if (e.button !== 0 || e.target.closest('.pw-close, .pw-help') || isPhone()) return;
     e.preventDefault();
     const startX = e.clientX, startY = e.clientY;
     const left = parseFloat(form.el.style.left) || 0, top = parseFloat(form.el.style.top) || 0;
