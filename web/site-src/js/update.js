@@ -14,9 +14,8 @@ function whenStarted() {
   return new Promise((resolve) => {
     const until = performance.now() + 10000;
     const check = () => (timings.started || performance.now() > until ? resolve() : setTimeout(check, 100));
-    const loaded = () => check();
-    if (document.readyState === 'complete') loaded();
-    else window.addEventListener('load', loaded, { once: true });
+    if (document.readyState === 'complete') check();
+    else window.addEventListener('load', check, { once: true });
   });
 }
 
@@ -33,23 +32,26 @@ async function register() {
   // A worker waiting while another controls the page is a new build; on the first visit none
   // controls it, and the first worker takes over without an offer.
   const waiting = (worker) => {
-    if (worker && workers.controller) offer(registration, worker);
+    if (worker && workers.controller) offer(worker);
   };
-  waiting(registration.waiting);
-  registration.addEventListener('updatefound', () => {
-    const worker = registration.installing;
+  // The browser looks for a new build on every visit, maybe before this registration: one may
+  // be installing or waiting already.
+  const installing = (worker) => {
     if (!worker) return;
     worker.addEventListener('statechange', () => {
       if (worker.state === 'installed') waiting(worker);
     });
-  });
+  };
+  waiting(registration.waiting);
+  installing(registration.installing);
+  registration.addEventListener('updatefound', () => installing(registration.installing));
   // A page left open for days looks for a new build when it is shown again.
   document.addEventListener('visibilitychange', () => {
     if (document.visibilityState === 'visible') registration.update().catch(() => {});
   });
 }
 
-function offer(registration, worker) {
+function offer(worker) {
   if (bar) { bar.worker = worker; return; }
   bar = document.createElement('div');
   bar.className = 'pw-update';
