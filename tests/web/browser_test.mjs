@@ -3,11 +3,11 @@
 //   node tests/web/browser_test.mjs SITE_DIR [--shots DIR]
 //
 // Serves SITE_DIR (build-web/site) from 127.0.0.1, replays the driver scripts of tests/cli and
-// tests/web/scripts on the page and compares every dump with the native pugcalc's expected
-// output (the same digits), then tests what only a browser has: the menu bar and its shortcut,
-// movable tool windows, the page's dialogs, Save as a download of the 72-byte record and Load
-// through a file input, pictures decoded by the browser, the browser's storage across a reload,
-// the scaled main window on a narrow screen. Prints timings (start-up, one edit with the Tactic
+// tests/web/scripts on the page, at a desktop's width and in the phone layout, and compares
+// every dump with the native pugcalc's expected output (the same digits), then tests what only
+// a browser has: the menu bar and its shortcut, movable tool windows, the page's dialogs, Save
+// as a download of the 72-byte record and Load through a file input, pictures decoded by the
+// browser, the browser's storage across a reload, the phone layout. Prints timings (start-up, one edit with the Tactic
 // Advisor open) and exits 0 when every test passes, 1 otherwise.
 import fs from 'node:fs';
 import os from 'node:os';
@@ -16,6 +16,7 @@ import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
 import { serve, launch } from './lib.mjs';
 import { CalcPage, replay, compareOutput } from './calc_page.mjs';
+import { phoneUpright } from './browser_phone.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '../..');
@@ -70,12 +71,15 @@ const cliScripts = ['main_driver_commands', 'main_range_and_bad_input', 'main_ro
 const scripts = cliScripts.map((s) => path.join(root, 'tests/cli', s))
   .concat(fs.readdirSync(path.join(here, 'scripts')).filter((f) => f.endsWith('.pug'))
     .map((f) => path.join(here, 'scripts', f.replace(/\.pug$/, ''))));
-for (const stem of scripts) {
-  await test(`script ${path.relative(root, stem)}.pug: the same texts as pugcalc`, async (open) => {
-    const calc = await open();
-    const got = await replay(calc, fs.readFileSync(stem + '.pug', 'utf8'));
-    expectNoDiffs(compareOutput(fs.readFileSync(stem + '.expected', 'utf8'), got));
-  });
+// The same on a phone held upright, in the phone layout.
+for (const [where, viewport] of [['', undefined], [' (phone layout)', phoneUpright]]) {
+  for (const stem of scripts) {
+    await test(`script ${path.relative(root, stem)}.pug${where}: the same texts as pugcalc`, async (open) => {
+      const calc = await open(viewport);
+      const got = await replay(calc, fs.readFileSync(stem + '.pug', 'utf8'));
+      expectNoDiffs(compareOutput(fs.readFileSync(stem + '.expected', 'utf8'), got));
+    });
+  }
 }
 
 // ---- Start-up -------------------------------------------------------------------------------
@@ -381,18 +385,14 @@ await test('a full browser storage is reported and the page goes on', async (ope
 });
 
 // ---- Narrow screens ---------------------------------------------------------------------------
-await test('a narrow window is scaled to its width; a touch screen keeps the fields at their size and scrolls', async (open) => {
-  let calc = await open({ width: 568, height: 400 });
-  const width = await calc.page.evaluate(() => pugView.form('frmmain').el.getBoundingClientRect().width);
-  expect(width <= 568, 'fits: ' + width);
-  await calc.close();
-  // A finger needs fields of their designed size: the page scrolls sideways instead.
-  calc = await open({ width: 568, height: 320, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
+await test('a small phone held sideways takes the phone layout: nothing wider than the screen, computes', async (open) => {
+  const calc = await open({ width: 568, height: 320, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
   const shown = await calc.page.evaluate(() => ({
+    phone: document.body.classList.contains('pw-phone'),
     width: pugView.form('frmmain').el.getBoundingClientRect().width,
     scroll: document.scrollingElement.scrollWidth,
   }));
-  expect(shown.width > 600 && shown.scroll > 568, 'designed size, scrolls: ' + JSON.stringify(shown));
+  expect(shown.phone && shown.width <= 568 && shown.scroll <= 568, 'fits: ' + JSON.stringify(shown));
   await calc.page.screenshot({ path: path.join(shots, 'phone-landscape.png') });
   await calc.page.tap(calc.selector('frmmain', 'txtstr1'));
   await calc.type('frmmain', 'txtstr1', '16');

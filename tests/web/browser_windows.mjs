@@ -108,7 +108,7 @@ export default async function ({ test, expect, shots, figures }) {
       [w, Object.fromEntries(Object.entries(b).map(([f, r]) => [f, [r.x, r.y, r.w, r.h]]))]));
   });
 
-  await test('windows: on a phone held sideways tool windows open reachable; About stays centred', async (open) => {
+  await test('windows: on a phone held sideways tool windows open as sheets over the screen, the last opened in front', async (open) => {
     const viewport = { width: 568, height: 320, isMobile: true, hasTouch: true, deviceScaleFactor: 2 };
     const calc = await open(viewport);
     await openAll(calc, ['DecisionCapture1', 'Advisor1', 'About1']);
@@ -121,7 +121,8 @@ export default async function ({ test, expect, shots, figures }) {
       expect(t.top >= 0 && t.bottom <= viewport.height && t.left < viewport.width - 20 && t.right > 20,
         `${form}'s title bar on the screen: ${JSON.stringify(t)}`);
     }
-    expect(Math.abs(titles.frmabout.centre - viewport.width / 2) < 2, 'About centred: ' + titles.frmabout.centre);
+    expect(Object.values(titles).every((t) => t.left === 0 && t.right === viewport.width), 'as wide as the screen: ' + JSON.stringify(titles));
+    expect(await hitAt(calc, '.pw-window[data-form="frmabout"] .pw-close'), 'About, the last opened, in front');
     await calc.page.screenshot({ path: path.join(shots, 'windows-phone.png') });
   });
 

@@ -13,11 +13,13 @@ export class CalcPage {
     page.on('console', (m) => { if (m.type() === 'error') this.errors.push(m.text()); });
   }
 
-  // A fresh browser context (its own storage) with the page loaded and started.
-  static async open(browser, url, viewport = { width: 1280, height: 860 }) {
+  // A fresh browser context (its own storage) with the page loaded and started; `prepare`
+  // (page) runs before the page is loaded.
+  static async open(browser, url, viewport = { width: 1280, height: 860 }, prepare = null) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     await page.setViewport(viewport);
+    if (prepare) await prepare(page);
     const calc = new CalcPage(context, page);
     calc.url = url;
     await calc.load();

@@ -3,6 +3,7 @@
 import { state } from './state.js';
 import { messageText } from './texts.js';
 import { closeMenu } from './menus.js';
+import { sharesFiles } from './files.js';
 
 let nextId = 0;
 const uid = (what) => `pw-dialog-${what}-${++nextId}`;
@@ -235,7 +236,9 @@ function saveDialog(o) {
     }
     const note = document.createElement('div');
     note.className = 'pw-dialog-note';
-    note.textContent = 'The file is saved to your downloads.';
+    note.textContent = sharesFiles()
+      ? 'The file goes to your share sheet where it can, else to your downloads.'
+      : 'The file is saved to your downloads.';
     describe(note);
     body.append(note);
     const save = button('Save', undefined, () => {

@@ -1,11 +1,13 @@
 // Files between the program and the browser: the program's files kept in the browser's storage
-// (base64 under one key each), downloads, the clipboard, and pictures the browser decodes.
+// (base64 under one key each), downloads and shares, the clipboard, and pictures the browser
+// decodes.
 import { rgbaToRgb } from './pixels.js';
 
 const storagePrefix = 'pugnet-calculator:file:';
 
-// What was downloaded and copied, for tests and measurements.
+// What was downloaded, shared and copied, for tests and measurements.
 export const downloads = [];
+export const shares = [];
 export const copied = [];
 
 export function toBase64(bytes) {
@@ -92,7 +94,42 @@ export function forget(path) {
   try { window.localStorage.removeItem(storagePrefix + path); } catch (e) { /* none kept */ }
 }
 
+// A saved file. On a touch screen whose browser shares files it goes to the share sheet (a
+// messenger, mail, the phone's files); a sheet the player closes saves nothing, as a cancelled
+// save dialog. Elsewhere, or when the browser refuses to share it, it is a download.
 export function download(name, bytes) {
+  const file = shareable(name, bytes);
+  if (!file) {
+    saveAsDownload(name, bytes);
+    return;
+  }
+  shares.push({ name, size: bytes.length });
+  navigator.share({ files: [file], title: name }).catch((e) => {
+    if (!e || e.name !== 'AbortError') saveAsDownload(name, bytes);
+  });
+}
+
+// The types a phone's share targets know a file by; the rest goes as plain bytes.
+const shareTypes = { csv: 'text/csv', txt: 'text/plain', json: 'application/json', pugbout: 'application/json' };
+
+// Whether saved files may go to a share sheet here.
+export function sharesFiles() {
+  return typeof navigator.share === 'function' && typeof navigator.canShare === 'function' &&
+    window.matchMedia('(pointer: coarse)').matches;
+}
+
+function shareable(name, bytes) {
+  if (!sharesFiles()) return null;
+  const ext = name.includes('.') ? name.slice(name.lastIndexOf('.') + 1).toLowerCase() : '';
+  const file = new File([bytes], name, { type: shareTypes[ext] || 'application/octet-stream' });
+  try {
+    return navigator.canShare({ files: [file] }) ? file : null;
+  } catch (e) {
+    return null;
+  }
+}
+
+function saveAsDownload(name, bytes) {
   downloads.push({ name, size: bytes.length });
   const url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
   const a = document.createElement('a');

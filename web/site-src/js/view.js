@@ -4,7 +4,7 @@ import { state, timings } from './state.js';
 import { build, update, picture } from './forms.js';
 import { started, failed, terminated } from './life.js';
 import { message, question, inputBox, fileDialog } from './dialogs.js';
-import { decodePicture, restoreKept, keep, forget, download, copyText, downloads, copied } from './files.js';
+import { decodePicture, restoreKept, keep, forget, download, copyText, downloads, shares, copied } from './files.js';
 import { installMenuKeys } from './menu_keys.js';
 import { installDrops } from './drops.js';
 
@@ -25,7 +25,7 @@ export const pugView = {
     return fileDialog(o);
   },
   // For tests and measurements.
-  timings, downloads, copied,
+  timings, downloads, shares, copied,
   idle: () => state.pending,
   isBusy: () => state.busy > 0 || state.modalDepth > 0,
   form: (name) => state.forms.find((f) => f.desc.name === name),
