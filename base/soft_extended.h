@@ -15,6 +15,7 @@
 #include <type_traits>
 
 #include "base/bit_cast.h"
+#include "base/soft_extended_wide.h"
 
 namespace pug {
 
@@ -22,8 +23,6 @@ namespace soft_detail {
 // What mixes with SoftExtended in an operation: converted exactly first.
 template <typename T>
 concept Mixable = std::same_as<T, double> ||(std::integral<T> && !std::same_as<T, bool>);
-__extension__ typedef unsigned __int128 U128;
-__extension__ typedef __int128 I128;
 inline constexpr uint64_t kTop = uint64_t{1} << 63;
 }  // namespace soft_detail
 
@@ -55,19 +54,13 @@ class SoftExtended {
   constexpr SoftExtended() = default;  // +0
   constexpr SoftExtended(double d) {   // exact, implicit like long double's
     const auto bits = pug::bitCast<uint64_t>(d);
-    const int field = static_cast<int>(bits >> 52) & 0x7FF;
-    const uint64_t frac = bits & ((uint64_t{1} << 52) - 1);
-    neg_ = (bits >> 63) != 0;
-    if (field != 0 && field != 0x7FF) [[likely]] {
-      sig_ = frac << 11 | kTop;
-      exp_ = field - 1023;
-    } else if (field == 0 && frac != 0) {  // double subnormal: normal here
-      const int z = std::countl_zero(frac);
-      sig_ = frac << z;
-      exp_ = -1074 + 63 - z;
-    } else if (field == 0x7FF) {
-      sig_ = frac != 0 ? kQuietNaN : 0;
-      exp_ = kSpecialExp;
+    const auto field = static_cast<uint32_t>(bits >> 52) & 0x7FF;
+    if (field - 1 < 0x7FE) [[likely]] {  // a normal double: its bits moved into place
+      sig_ = bits << 11 | kTop;
+      exp_ = static_cast<int32_t>(field) - 1023;
+      neg_ = static_cast<uint32_t>(bits >> 63);
+    } else {
+      *this = fromDoubleOutside(bits);
     }
   }
   template <std::integral T>
@@ -127,10 +120,9 @@ class SoftExtended {
     const bool neg = a.neg_ != b.neg_;
     if (!a.regular() || !b.regular()) [[unlikely]]
       return mulSpecial(a, b, neg);
-    const U128 p = static_cast<U128>(a.sig_) * b.sig_;  // in [2^126, 2^128)
-    const auto hi = static_cast<uint64_t>(p >> 64), lo = static_cast<uint64_t>(p);
-    const int low = static_cast<int>(~hi >> 63);  // 1 when bit 127 is clear
-    return round(neg, a.exp_ + b.exp_ + 1 - low, hi << low | (lo >> 63 & low), lo << low);
+    const soft_detail::Wide p = soft_detail::mulWide(a.sig_, b.sig_);  // in [2^126, 2^128)
+    const int low = static_cast<int>(~p.hi >> 63);                     // 1 when bit 127 is clear
+    return round(neg, a.exp_ + b.exp_ + 1 - low, p.hi << low | (p.lo >> 63 & low), p.lo << low);
   }
 
   friend SoftExtended operator/(SoftExtended a, SoftExtended b) {
@@ -140,12 +132,11 @@ class SoftExtended {
     // A quotient in [2^63, 2^64). The remainder stands in for the bits after it: above or
     // below half the divisor, or nothing. It is never exactly half: then 2q + 1, odd and
     // above 2^64, would divide a's significand.
-    const int ge = a.sig_ >= b.sig_;
-    const U128 num = static_cast<U128>(a.sig_) << (64 - ge);
+    const uint64_t ge = a.sig_ >= b.sig_;  // a's significand x 2^(64 - ge)
     uint64_t q = 0, r = 0;
-    divide(num, b.sig_, q, r);
+    soft_detail::divideWide(a.sig_ >> ge, a.sig_ << 63 & (0 - ge), b.sig_, q, r);
     const uint64_t lo = uint64_t{r > b.sig_ - r} << 63 | (r != 0);
-    return round(neg, a.exp_ - b.exp_ - 1 + ge, q, lo);
+    return round(neg, a.exp_ - b.exp_ - 1 + static_cast<int32_t>(ge), q, lo);
   }
 
   // Mixed with a double or an integer, which converts exactly first.
@@ -300,43 +291,47 @@ class SoftExtended {
   static constexpr bool magnitudeLess(SoftExtended a, SoftExtended b) {
     return a.exp_ < b.exp_ || (a.exp_ == b.exp_ && a.sig_ < b.sig_);
   }
+  // A key in the magnitudes' order: exponent, then significand.
+  static constexpr U128 magnitude(SoftExtended x) {
+    return static_cast<U128>(static_cast<uint32_t>(x.exp_ - kZeroExp)) << 64 | x.sig_;
+  }
+
+  // A double that is zero, subnormal, infinite or NaN.
+  static constexpr SoftExtended fromDoubleOutside(uint64_t bits) {
+    const bool neg = (bits >> 63) != 0;
+    const uint64_t frac = bits & ((uint64_t{1} << 52) - 1);
+    if ((bits >> 52 & 0x7FF) == 0x7FF) return raw(neg, kSpecialExp, frac != 0 ? kQuietNaN : 0);
+    if (frac == 0) return zero(neg);
+    const int z = std::countl_zero(frac);  // a double subnormal, normal here
+    return raw(neg, -1074 + 63 - z, frac << z);
+  }
 
   // (hi, lo) x 2^(e - 127) with bit 63 of hi set, rounded once to 64 bits, to nearest, ties
   // to even.
   static SoftExtended round(bool neg, int32_t e, uint64_t hi, uint64_t lo) {
-    if (e < kMinExp || e >= kMaxExp) [[unlikely]] {
+    if (static_cast<uint32_t>(e - kMinExp) >= static_cast<uint32_t>(kMaxExp - kMinExp))
+        [[unlikely]] {
       return roundOutside(neg, e, static_cast<U128>(hi) << 64 | lo);
     }
     hi += lo > kTop - (hi & 1);
-    const bool carry = hi == 0;  // all ones rounded up to 2^64
-    return raw(neg, e + carry, hi | uint64_t{carry} << 63);
+    if (hi == 0) [[unlikely]]
+      return raw(neg, e + 1, kTop);  // all ones rounded up to 2^64
+    return raw(neg, e, hi);
   }
   static SoftExtended roundOutside(bool neg, int32_t e, U128 m);
-
-  // num / d and its remainder, for a quotient known to fit 64 bits. x86-64 has that division
-  // as one instruction; the compiler would call the general 128-bit routine instead.
-  static void divide(U128 num, uint64_t d, uint64_t& q, uint64_t& r) {
-#if defined(__x86_64__)
-    const auto hi = static_cast<uint64_t>(num >> 64), lo = static_cast<uint64_t>(num);
-    __asm__("divq %4" : "=a"(q), "=d"(r) : "a"(lo), "d"(hi), "rm"(d) : "cc");
-#else
-    q = static_cast<uint64_t>(num / d);
-    r = static_cast<uint64_t>(num) - q * d;
-#endif
-  }
 
   // a + b; subtraction flips b's sign first. Which operand is larger and whether the signs
   // differ are coin flips to a branch predictor, so they select with masks, not branches.
   static SoftExtended add(SoftExtended a, SoftExtended b) {
     if (!a.regular() || !b.regular()) [[unlikely]]
       return addSpecial(a, b);
-    const bool swap = (a.exp_ < b.exp_) | ((a.exp_ == b.exp_) & (a.sig_ < b.sig_));
+    const bool swap = magnitude(a) < magnitude(b);
     const uint64_t pick = 0 - uint64_t{swap};
     const uint64_t big = a.sig_ ^ ((a.sig_ ^ b.sig_) & pick);
     const uint64_t small = b.sig_ ^ ((a.sig_ ^ b.sig_) & pick);
     const int32_t flip = -static_cast<int32_t>(swap);
     const int32_t e = a.exp_ ^ ((a.exp_ ^ b.exp_) & flip);
-    const int32_t d = ((a.exp_ - b.exp_) ^ flip) - flip;  // the exponents' distance
+    const auto d = static_cast<uint32_t>(((a.exp_ - b.exp_) ^ flip) - flip);  // the distance
     // In 128 bits, the larger's leading bit at bit 126 and the smaller aligned below it. Only
     // beyond 63 places does the smaller lose bits; one sticky bit keeps what rounding needs.
     uint64_t smallHi = 0, smallLo = 1;
@@ -346,11 +341,15 @@ class SoftExtended {
     } else if (d < 127) {
       smallLo = small >> (d - 63) | (small << (127 - d) != 0);
     }
-    const U128 minus = 0 - static_cast<U128>(a.neg_ != b.neg_);  // all ones to subtract
-    const U128 s = (static_cast<U128>(big >> 1) << 64 | big << 63) +
-                   ((static_cast<U128>(smallHi) << 64 | smallLo) ^ minus) - minus;
-    const auto hi = static_cast<uint64_t>(s >> 64), lo = static_cast<uint64_t>(s);
-    const bool neg = a.neg_ ^ (swap & (a.neg_ ^ b.neg_));
+    // The sum and the difference, in 64-bit words (plain, not 128-bit, code), and the one the
+    // signs ask for.
+    const uint64_t bigHi = big >> 1, bigLo = big << 63;
+    const uint64_t sumLo = bigLo + smallLo, sumHi = bigHi + smallHi + (sumLo < bigLo);
+    const uint64_t difLo = bigLo - smallLo, difHi = bigHi - smallHi - (bigLo < smallLo);
+    const uint64_t minus = 0 - uint64_t{a.neg_ ^ b.neg_};
+    const uint64_t lo = sumLo ^ ((sumLo ^ difLo) & minus);
+    const uint64_t hi = sumHi ^ ((sumHi ^ difHi) & minus);
+    const bool neg = a.neg_ ^ ((a.neg_ ^ b.neg_) & static_cast<uint32_t>(flip));
     if (hi == 0) [[unlikely]]
       return cancelled(neg, e, lo);     // only subtraction empties it
     const int z = __builtin_clzll(hi);  // 0 or 1, more only after cancellation
@@ -466,15 +465,15 @@ inline SoftExtended sqrt(SoftExtended x) {
   auto half = static_cast<int64_t>(root * 0.5 - 0x1p62);  // in halves: no overflow at 2^64
   half = half < (int64_t{1} << 62) - 1 ? half : (int64_t{1} << 62) - 1;
   const uint64_t r0 = (static_cast<uint64_t>(half) << 1) + soft_detail::kTop;
-  const auto residual =
-      static_cast<int64_t>(static_cast<I128>(m - static_cast<U128>(r0) * r0) >> 32);
+  const auto residual = static_cast<int64_t>(
+      static_cast<I128>(m - soft_detail::toU128(soft_detail::mulWide(r0, r0))) >> 32);
   const double step = static_cast<double>(residual) * scale;  // residual / (2 root)
   const uint64_t r =
       r0 + static_cast<uint64_t>(static_cast<int64_t>(step + std::copysign(0.5, step)));
   // r is sqrt(m) rounded to nearest (never a tie) exactly when r^2 - r < m <= r^2 + r; else
   // one step fixes it. (An r of 2^64 has wrapped to 0: m - 0 then reads as negative, and the
   // step down gives 2^64 - 1, right as the root is below 2^64 - 1/2.)
-  const auto rest = static_cast<I128>(m - static_cast<U128>(r) * r);
+  const auto rest = static_cast<I128>(m - soft_detail::toU128(soft_detail::mulWide(r, r)));
   const I128 ri = r;
   return SoftExtended::raw(false, 63 + k, r + (rest > ri) - (rest <= -ri));
 }
