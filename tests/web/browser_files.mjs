@@ -254,6 +254,28 @@ export default async function ({ test, expect, work, root, server, browser }) {
     expect((await calc.page.evaluate(() => pugView.downloads.length)) === 0, 'no download');
   });
 
+  await test('phone: the system file picker takes a fighter, a plan and a picture; a fighter or a plan from any file, any picture', async (open) => {
+    const { fighter, plan, picture } = await fixtures();
+    const calc = await open({ width: 390, height: 844, isMobile: true, hasTouch: true });
+    const accepted = async (item) => {
+      await calc.menu(item);
+      expect((await calc.settle()) === 'dialog', `${item}: an open dialog`);
+      const accept = await calc.page.$eval('.pw-dialog input[type=file]', (el) => el.accept);
+      await calc.answer('Cancel');
+      await calc.settle();
+      return accept;
+    };
+    expect(await accepted('Load1') === '' && await accepted('OpenBout1') === '', 'fighter and plan: any file');
+    expect(await accepted('Load3') === 'image/*', 'any picture');
+    await load(calc, 'Load1', fighter);
+    expect(await text(calc, 'txtstr1') === '17', 'the fighter loaded');
+    await load(calc, 'OpenBout1', plan);
+    expect(await text(calc, 'txtkp2') === '4', 'the plan opened');
+    await load(calc, 'Load3', picture);
+    const pic = (await calc.dump('frmmain')).controls.Image1.picture;
+    expect(pic.width === 3 && pic.height === 2, 'the picture loaded: ' + JSON.stringify(pic));
+  });
+
   await test('drops: a window that takes no files, and the page around the windows, take nothing', async (open) => {
     const { fighter } = await fixtures();
     const calc = await open();

@@ -67,6 +67,11 @@ export default async function ({ test, expect, shots, browser, server }) {
       const calc = await open(viewport);
       const page = calc.page;
       expect(await page.evaluate(() => document.body.classList.contains('pw-phone')), 'the phone layout is on');
+      // Every control but a picture or a bevel has its place in a card.
+      const left = await page.evaluate(() => [...document.querySelectorAll('.pw-window')].flatMap((w) =>
+        pugView.form(w.dataset.form).controls.filter((c) => c && !['image', 'bevel'].includes(c.desc.kind) &&
+          !c.el.closest('.pw-sheet')).map((c) => `${w.dataset.form}.${c.desc.name}`)));
+      expect(!left.length, 'left out of the cards: ' + left.join(' '));
       check(await faultsOf(calc, '.pw-window.pw-main'), 'main window');
       await page.screenshot({ path: path.join(shots, `phone-${label}-main.png`) });
       // The menu: the button, the bar's menus as a list, each menu's entries.

@@ -63,6 +63,17 @@ export function serve(root, { compress = false } = {}) {
       res.end(data);
     });
   });
+  // Compressed before the first request, as a real server keeps its files ready: a page's
+  // first visit must not wait for the compression.
+  if (compress) {
+    const walk = (dir) => fs.readdirSync(dir, { withFileTypes: true }).flatMap((e) =>
+      e.isDirectory() ? walk(path.join(dir, e.name)) : [path.join(dir, e.name)]);
+    for (const file of walk(root)) {
+      if (types[path.extname(file)] === 'image/png') continue;
+      const data = fs.readFileSync(file);
+      for (const encoding of ['br', 'gzip']) encode(file, data, encoding);
+    }
+  }
   return new Promise((resolve) => {
     server.listen(0, '127.0.0.1', () => {
       resolve({ url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() });

@@ -18,6 +18,10 @@ test('the open dialog accepts the first filter\'s types, or any file', () => {
   assert.equal(acceptOf(parseFilter('All|*.*|Fighter|*.ftr')), '');
   assert.equal(acceptOf(parseFilter('All|*')), '');
   assert.equal(acceptOf([]), '');
+  // On a touch screen: any picture, a fighter or a plan from any file.
+  assert.equal(acceptOf(parseFilter('Pictures|*.jpg;*.bmp|All|*.*'), true), 'image/*');
+  assert.equal(acceptOf(parseFilter('Fighter (*.ftr)|*.ftr'), true), '');
+  assert.equal(acceptOf(parseFilter('Bout plan|*.pugbout;*.json'), true), '');
 });
 
 test('save names: trimmed, no folders, the default extension when there is none', () => {

@@ -159,10 +159,15 @@ export function parseFilter(filter) {
 }
 
 // The file input's accept list for the first filter ("*.ftr" -> ".ftr"); '' for any file.
-export function acceptOf(filters) {
+// A phone's picker knows files by their kind and greys out those of a kind it does not know (a
+// fighter, a bout plan): with `touch` pictures are any picture (the photos too), other files
+// any file.
+export function acceptOf(filters, touch = false) {
   const first = filters[0];
   if (!first || first.patterns.includes('*.*') || first.patterns.includes('*')) return '';
-  return first.patterns.map((p) => p.replace(/^\*/, '')).join(',');
+  const exts = first.patterns.map((p) => p.replace(/^\*/, ''));
+  if (!touch) return exts.join(',');
+  return exts.every((e) => /^\.(bmp|png|jpe?g|gif)$/i.test(e)) ? 'image/*' : '';
 }
 
 // A file name as typed or chosen, made safe to put in the program's folder: no separators.
@@ -204,7 +209,7 @@ function openDialog(o) {
     const input = document.createElement('input');
     input.type = 'file';
     input.className = 'pw-file-choose';
-    const accept = acceptOf(filters);
+    const accept = acceptOf(filters, window.matchMedia('(pointer: coarse)').matches);
     if (accept) input.accept = accept;
     labelled(body, 'File:', input);
     input.addEventListener('change', async () => {

@@ -9,10 +9,11 @@ import { buildMenuBar, menuButton, applyMenu, rebuildMenu, menuMemo, reopenMenu,
 import { onShortcut, onFormKey } from './menu_keys.js';
 import { makeMovable, place, fit, onWindowKey, focusWindow, frontWindow } from './windows.js';
 import { rgbToRgba } from './pixels.js';
-import { installPhone } from './phone.js';
+import { startPhone, installPhone } from './phone.js';
 
 export function build(desc) {
   document.title = desc.title;
+  startPhone();
   state.designs = desc.forms;
   for (const fd of desc.forms) state.forms.push(buildForm(fd));
   document.addEventListener('keydown', onShortcut, true);

@@ -14,6 +14,12 @@ export function isPhone() {
   return document.body.classList.contains('pw-phone');
 }
 
+// Whether the page starts in the phone layout: then the windows are built without the
+// desktop's placing, which a phone would only lay out to throw away.
+export function startPhone() {
+  document.body.classList.toggle('pw-phone', window.matchMedia(phoneQuery).matches);
+}
+
 // Follows the screen: `changed` runs after every switch (the desk's scale and places).
 export function installPhone(changed) {
   const media = window.matchMedia(phoneQuery);
@@ -27,7 +33,8 @@ export function installPhone(changed) {
       if (on) arrange(form);
       else restore(form);
     }
-    sizeCharts(on);
+    // After the first frame: the width it reads needs a layout, which start-up has not made yet.
+    requestAnimationFrame(() => sizeCharts(current));
     changed(on);
   };
   media.addEventListener('change', apply);

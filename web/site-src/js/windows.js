@@ -38,6 +38,8 @@ export function mainLeft(main, designs, scale, room) {
 }
 
 export function place(form) {
+  // A phone's sheets have no places; a window shown there is placed once on a wider screen.
+  if (isPhone()) return;
   form.placed = true;
   if (form.desc.main) {
     placeMain();
