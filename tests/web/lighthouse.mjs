@@ -6,9 +6,11 @@
 // lighthouse/, its own package folder for its size) in Debian's headless Chromium with the
 // mobile preset (--desktop: the desktop one), and prints the four category scores, the
 // performance metrics, the failing audits of the other categories and, for accessibility, each
-// failing audit with its elements. A report for a person, not a test: exit 0 whatever the scores.
+// failing audit with its elements; then the page's weight and its start to usable on a phone's
+// screen with the CPU slowed 4x. A report for a person, not a test: exit 0 whatever the scores.
 import fs from 'node:fs';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import { createRequire } from 'node:module';
 import { pathToFileURL } from 'node:url';
 import { serve, launch } from './lib.mjs';
@@ -92,6 +94,43 @@ for (const a of a11y) {
     const why = (node.explanation || '').split('\n').map((l) => l.trim()).filter(Boolean)[1] || '';
     console.log(`    ${control ? control[1] : node.selector || '?'}${shownLabel}${why ? `  ${why}` : ''}`);
   }
+}
+
+// What a first visit downloads, as the page asked for it: each file compressed by the server.
+const requests = ((lhr.audits['network-requests'].details || {}).items || []).filter((r) => r.url.startsWith('http://127.0.0.1'));
+const transferred = requests.reduce((sum, r) => sum + (r.transferSize || 0), 0);
+const gzipped = requests.reduce((sum, r) => {
+  const file = path.join(site, decodeURIComponent(new URL(r.url).pathname) || 'index.html');
+  const at = fs.existsSync(file) && fs.statSync(file).isFile() ? file : path.join(file, 'index.html');
+  return sum + (fs.existsSync(at) ? zlib.gzipSync(fs.readFileSync(at), { level: 9 }).length : 0);
+}, 0);
+console.log(`\npage weight: ${requests.length} requests, ${(transferred / 1024).toFixed(0)} KiB as served (brotli), ` +
+  `${(gzipped / 1024).toFixed(0)} KiB gzip'ed`);
+
+// Start to usable on a phone's screen with the CPU slowed 4x (Lighthouse's mobile slowdown), the
+// network not slowed: from navigation to the main window taking input. Median of five loads.
+{
+  const served = await serve(site, { compress: true });
+  const { browser: b, close: closeBrowser } = await launch();
+  const times = [];
+  try {
+    for (let i = 0; i < 5; ++i) {
+      const context = await b.createBrowserContext();
+      const page = await context.newPage();
+      await page.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true });
+      const cdp = await page.createCDPSession();
+      await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+      await page.goto(served.url);
+      await page.waitForFunction(() => typeof pugView !== 'undefined' && pugView.timings.started, { timeout: 60000 });
+      times.push(await page.evaluate(() => pugView.timings.started));
+      await context.close();
+    }
+  } finally {
+    await closeBrowser();
+    served.close();
+  }
+  times.sort((x, y) => x - y);
+  console.log(`start to usable, CPU slowed 4x: ${Math.round(times[2])} ms (median of 5: ${times.map(Math.round).join(', ')})`);
 }
 
 const json = option('--json');
