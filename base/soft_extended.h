@@ -117,60 +117,74 @@ class SoftExtended {
   friend SoftExtended operator-(SoftExtended a, SoftExtended b) { return add(a, -b); }
 
   friend SoftExtended operator*(SoftExtended a, SoftExtended b) {
-    const bool neg = a.neg_ != b.neg_;
     if (!a.regular() || !b.regular()) [[unlikely]]
-      return mulSpecial(a, b, neg);
-    const soft_detail::Wide p = soft_detail::mulWide(a.sig_, b.sig_);  // in [2^126, 2^128)
-    const int low = static_cast<int>(~p.hi >> 63);                     // 1 when bit 127 is clear
-    return round(neg, a.exp_ + b.exp_ + 1 - low, p.hi << low | (p.lo >> 63 & low), p.lo << low);
+      return mulSpecial(a, b, a.neg_ != b.neg_);
+    return mulRegular(a, b);
   }
-
   friend SoftExtended operator/(SoftExtended a, SoftExtended b) {
-    const bool neg = a.neg_ != b.neg_;
     if (!a.regular() || !b.regular()) [[unlikely]]
-      return divSpecial(a, b, neg);
-    // A quotient in [2^63, 2^64). The remainder stands in for the bits after it: above or
-    // below half the divisor, or nothing. It is never exactly half: then 2q + 1, odd and
-    // above 2^64, would divide a's significand.
-    const uint64_t ge = a.sig_ >= b.sig_;  // a's significand x 2^(64 - ge)
-    uint64_t q = 0, r = 0;
-    soft_detail::divideWide(a.sig_ >> ge, a.sig_ << 63 & (0 - ge), b.sig_, q, r);
-    const uint64_t lo = uint64_t{r > b.sig_ - r} << 63 | (r != 0);
-    return round(neg, a.exp_ - b.exp_ - 1 + static_cast<int32_t>(ge), q, lo);
+      return divSpecial(a, b, a.neg_ != b.neg_);
+    return divRegular(a, b);
   }
 
-  // Mixed with a double or an integer, which converts exactly first.
+  // Mixed with a double or an integer, which converts exactly first. A normal double or a
+  // non-zero integer (nearly always the case) goes straight to the finite non-zero path: only
+  // the other operand needs checking.
   template <soft_detail::Mixable T>
   friend SoftExtended operator+(SoftExtended a, T b) {
-    return add(a, SoftExtended(b));
+    SoftExtended c;
+    if (regularOperand(b, c) && a.regular()) [[likely]]
+      return addRegular(a, c);
+    return addAny(a, SoftExtended(b));
   }
   template <soft_detail::Mixable T>
   friend SoftExtended operator+(T a, SoftExtended b) {
-    return add(SoftExtended(a), b);
+    SoftExtended c;
+    if (regularOperand(a, c) && b.regular()) [[likely]]
+      return addRegular(c, b);
+    return addAny(SoftExtended(a), b);
   }
   template <soft_detail::Mixable T>
   friend SoftExtended operator-(SoftExtended a, T b) {
-    return add(a, -SoftExtended(b));
+    SoftExtended c;
+    if (regularOperand(b, c) && a.regular()) [[likely]]
+      return addRegular(a, -c);
+    return addAny(a, -SoftExtended(b));
   }
   template <soft_detail::Mixable T>
   friend SoftExtended operator-(T a, SoftExtended b) {
-    return add(SoftExtended(a), -b);
+    SoftExtended c;
+    if (regularOperand(a, c) && b.regular()) [[likely]]
+      return addRegular(c, -b);
+    return addAny(SoftExtended(a), -b);
   }
   template <soft_detail::Mixable T>
   friend SoftExtended operator*(SoftExtended a, T b) {
-    return a * SoftExtended(b);
+    SoftExtended c;
+    if (regularOperand(b, c) && a.regular()) [[likely]]
+      return mulRegular(a, c);
+    return mulAny(a, SoftExtended(b));
   }
   template <soft_detail::Mixable T>
   friend SoftExtended operator*(T a, SoftExtended b) {
-    return SoftExtended(a) * b;
+    SoftExtended c;
+    if (regularOperand(a, c) && b.regular()) [[likely]]
+      return mulRegular(c, b);
+    return mulAny(SoftExtended(a), b);
   }
   template <soft_detail::Mixable T>
   friend SoftExtended operator/(SoftExtended a, T b) {
-    return a / SoftExtended(b);
+    SoftExtended c;
+    if (regularOperand(b, c) && a.regular()) [[likely]]
+      return divRegular(a, c);
+    return divAny(a, SoftExtended(b));
   }
   template <soft_detail::Mixable T>
   friend SoftExtended operator/(T a, SoftExtended b) {
-    return SoftExtended(a) / b;
+    SoftExtended c;
+    if (regularOperand(a, c) && b.regular()) [[likely]]
+      return divRegular(c, b);
+    return divAny(SoftExtended(a), b);
   }
 
   SoftExtended& operator+=(SoftExtended b) { return *this = *this + b; }
@@ -320,11 +334,56 @@ class SoftExtended {
   }
   static SoftExtended roundOutside(bool neg, int32_t e, U128 m);
 
-  // a + b; subtraction flips b's sign first. Which operand is larger and whether the signs
-  // differ are coin flips to a branch predictor, so they select with masks, not branches.
+  // v as a finite non-zero value, when it is a normal double or a non-zero integer; out is
+  // unspecified otherwise.
+  template <soft_detail::Mixable T>
+  static constexpr bool regularOperand(T v, SoftExtended& out) {
+    if constexpr (std::same_as<T, double>) {
+      const auto bits = pug::bitCast<uint64_t>(v);
+      const auto field = static_cast<uint32_t>(bits >> 52) & 0x7FF;
+      out = raw(bits >> 63 != 0, static_cast<int32_t>(field) - 1023, bits << 11 | kTop);
+      return field - 1 < 0x7FE;
+    } else {
+      const bool neg = std::is_signed_v<T> && v < 0;
+      const auto u = static_cast<uint64_t>(v);
+      const uint64_t m = neg ? 0 - u : u;
+      const int z = std::countl_zero(m | 1);
+      out = raw(neg, 63 - z, m << z);
+      return m != 0;
+    }
+  }
+
+  // Both operands finite and non-zero.
+  static SoftExtended mulRegular(SoftExtended a, SoftExtended b) {
+    const soft_detail::Wide p = soft_detail::mulWide(a.sig_, b.sig_);  // in [2^126, 2^128)
+    const int low = static_cast<int>(~p.hi >> 63);                     // 1 when bit 127 is clear
+    return round(a.neg_ != b.neg_, a.exp_ + b.exp_ + 1 - low, p.hi << low | (p.lo >> 63 & low),
+                 p.lo << low);
+  }
+  static SoftExtended divRegular(SoftExtended a, SoftExtended b) {
+    // A quotient in [2^63, 2^64). The remainder stands in for the bits after it: above or
+    // below half the divisor, or nothing. It is never exactly half: then 2q + 1, odd and
+    // above 2^64, would divide a's significand.
+    const uint64_t ge = a.sig_ >= b.sig_;  // a's significand x 2^(64 - ge)
+    uint64_t q = 0, r = 0;
+    soft_detail::divideWide(a.sig_ >> ge, a.sig_ << 63 & (0 - ge), b.sig_, q, r);
+    const uint64_t lo = uint64_t{r > b.sig_ - r} << 63 | (r != 0);
+    return round(a.neg_ != b.neg_, a.exp_ - b.exp_ - 1 + static_cast<int32_t>(ge), q, lo);
+  }
+  // The mixed operations' rare operands, out of line.
+  [[gnu::noinline]] static SoftExtended addAny(SoftExtended a, SoftExtended b) { return add(a, b); }
+  [[gnu::noinline]] static SoftExtended mulAny(SoftExtended a, SoftExtended b) { return a * b; }
+  [[gnu::noinline]] static SoftExtended divAny(SoftExtended a, SoftExtended b) { return a / b; }
+
+  // a + b; subtraction flips b's sign first. Which operand is larger is a coin flip to a branch
+  // predictor, so masks select it; whether the signs differ is mostly the same at one place in
+  // a formula, so it branches, and each way does only its own work.
   static SoftExtended add(SoftExtended a, SoftExtended b) {
     if (!a.regular() || !b.regular()) [[unlikely]]
       return addSpecial(a, b);
+    return addRegular(a, b);
+  }
+  static SoftExtended addRegular(SoftExtended a, SoftExtended b) {
     const bool swap = magnitude(a) < magnitude(b);
     const uint64_t pick = 0 - uint64_t{swap};
     const uint64_t big = a.sig_ ^ ((a.sig_ ^ b.sig_) & pick);
@@ -332,29 +391,30 @@ class SoftExtended {
     const int32_t flip = -static_cast<int32_t>(swap);
     const int32_t e = a.exp_ ^ ((a.exp_ ^ b.exp_) & flip);
     const auto d = static_cast<uint32_t>(((a.exp_ - b.exp_) ^ flip) - flip);  // the distance
-    // In 128 bits, the larger's leading bit at bit 126 and the smaller aligned below it. Only
-    // beyond 63 places does the smaller lose bits; one sticky bit keeps what rounding needs.
-    uint64_t smallHi = 0, smallLo = 1;
-    if (d < 64) [[likely]] {
-      smallHi = small >> d >> 1;
-      smallLo = small << (63 - d);
-    } else if (d < 127) {
-      smallLo = small >> (d - 63) | (small << (127 - d) != 0);
-    }
-    // The sum and the difference, in 64-bit words (plain, not 128-bit, code), and the one the
-    // signs ask for.
-    const uint64_t bigHi = big >> 1, bigLo = big << 63;
-    const uint64_t sumLo = bigLo + smallLo, sumHi = bigHi + smallHi + (sumLo < bigLo);
-    const uint64_t difLo = bigLo - smallLo, difHi = bigHi - smallHi - (bigLo < smallLo);
-    const uint64_t minus = 0 - uint64_t{a.neg_ ^ b.neg_};
-    const uint64_t lo = sumLo ^ ((sumLo ^ difLo) & minus);
-    const uint64_t hi = sumHi ^ ((sumHi ^ difHi) & minus);
     const bool neg = a.neg_ ^ ((a.neg_ ^ b.neg_) & static_cast<uint32_t>(flip));
+    const bool subtract = a.neg_ != b.neg_;
+    if (d > 63) [[unlikely]]
+      return addFar(neg, e, big, small, d, subtract);
+    // The smaller aligned to the larger, small x 2^(64 - d) as (high, low): exact.
+    const uint64_t high = small >> d, low = small << 1 << (63 - d);
+    if (!subtract) {
+      // A sum of 2^64 or more moves one place right, its last bit kept as a sticky bit.
+      const uint64_t sum = big + high;
+      const uint64_t carry = sum < high;
+      const uint64_t mask = 0 - carry;
+      const uint64_t hi = sum ^ ((sum ^ (sum >> 1 | kTop)) & mask);
+      const uint64_t lo = low ^ ((low ^ (sum << 63 | low >> 1 | (low & 1))) & mask);
+      return round(neg, e + static_cast<int32_t>(carry), hi, lo);
+    }
+    const uint64_t lo = 0 - low;
+    const uint64_t hi = big - high - (low != 0);
     if (hi == 0) [[unlikely]]
-      return cancelled(neg, e, lo);     // only subtraction empties it
-    const int z = __builtin_clzll(hi);  // 0 or 1, more only after cancellation
-    return round(neg, e + 1 - z, hi << z | lo >> 1 >> (63 - z), lo << z);
+      return cancelled(neg, e, lo);      // all of the larger's bits cancelled: d is 0 or 1
+    const int z = std::countl_zero(hi);  // 0 or 1, more only when d is 0 or 1
+    return round(neg, e - z, hi << z | lo >> 1 >> (63 - z), lo << z);
   }
+  static SoftExtended addFar(bool neg, int32_t e, uint64_t big, uint64_t small, uint32_t d,
+                             bool subtract);
   static SoftExtended cancelled(bool neg, int32_t e, uint64_t lo);
   static SoftExtended addSpecial(SoftExtended a, SoftExtended b);
   static SoftExtended mulSpecial(SoftExtended a, SoftExtended b, bool neg);
@@ -394,11 +454,23 @@ class SoftExtended {
   return raw(neg, kMinSubExp + 63 - z, n << z);
 }
 
-// A difference whose upper 64 bits cancelled, lo x 2^(e - 126), exact; x - x is +0.
+// A difference lo x 2^(e - 127), exact; x - x is +0.
 [[gnu::cold]] inline SoftExtended SoftExtended::cancelled(bool neg, int32_t e, uint64_t lo) {
   if (lo == 0) return SoftExtended();
   const int z = std::countl_zero(lo);
-  return round(neg, e - 63 - z, lo << z, 0);
+  return round(neg, e - 64 - z, lo << z, 0);
+}
+
+// Operands more than 63 places apart: in 128 bits the larger's leading bit at bit 126, and the
+// smaller below it with the bits past bit 0 kept as one sticky bit, which is all rounding needs.
+[[gnu::cold]] inline SoftExtended SoftExtended::addFar(bool neg, int32_t e, uint64_t big,
+                                                       uint64_t small, uint32_t d, bool subtract) {
+  const uint64_t low = d < 127 ? small >> (d - 63) | (small << (127 - d) != 0) : 1;
+  const uint64_t bigHi = big >> 1, bigLo = big << 63;
+  const uint64_t lo = subtract ? bigLo - low : bigLo + low;
+  const uint64_t hi = subtract ? bigHi - (bigLo < low) : bigHi + (lo < bigLo);
+  const int z = std::countl_zero(hi);  // 0 to 2
+  return round(neg, e + 1 - z, hi << z | lo >> 1 >> (63 - z), lo << z);
 }
 
 [[gnu::cold]] inline SoftExtended SoftExtended::addSpecial(SoftExtended a, SoftExtended b) {
