@@ -1,15 +1,19 @@
 // The page around the program's life: the loading notice, a failure, the end.
 import { state, timings, keyboardOrder } from './state.js';
 
+// The main window takes input from its first frame on: the focus goes to its first field there,
+// where the frame's layout is made anyway, not in a layout of its own at the end of start-up.
 export function started() {
-  timings.started = performance.now();
   const loading = document.getElementById('loading');
   if (loading) loading.remove();
-  const main = state.mainForm;
-  if (main) {
-    const first = keyboardOrder(main)[0];
-    if (first) first.focus.focus({ preventScroll: true });
-  }
+  requestAnimationFrame(() => {
+    const main = state.mainForm;
+    const first = main && keyboardOrder(main)[0];
+    if (first && !state.modalDepth && document.activeElement === document.body) {
+      first.focus.focus({ preventScroll: true });
+    }
+    timings.started = performance.now();
+  });
 }
 
 export function failed(what) {
