@@ -123,23 +123,35 @@ export default async function ({ test, expect, shots, browser, server }) {
     check(await faultsOf(calc, '.pw-window[data-form="frmround"]'), 'Round Scout at 320 px');
   });
 
-  await test('phone: a desktop-wide page keeps its design; a narrow one takes the phone layout and back', async (open) => {
-    const calc = await open({ width: 1280, height: 860 });
-    const layout = () => calc.page.evaluate(() => ({
-      phone: document.body.classList.contains('pw-phone'),
-      str: pugView.form('frmmain').el.querySelector('[data-control="txtstr1"]').getBoundingClientRect().toJSON(),
-    }));
-    const wide = await layout();
-    expect(!wide.phone && wide.str.height < 30, 'designed: ' + JSON.stringify(wide));
-    await calc.page.setViewport({ width: 600, height: 800 });
-    const narrow = await layout();
-    expect(narrow.phone && narrow.str.height >= 44, 'phone: ' + JSON.stringify(narrow));
+  await test('phone: a narrow page takes the phone layout, a desktop-wide one its design, and back', async (open) => {
+    const calc = await open({ width: 600, height: 800 });
+    // The layout once the page has followed the screen (a media query's change comes with the
+    // next frame).
+    const layout = async (phone) => {
+      await calc.page.waitForFunction((on) => document.body.classList.contains('pw-phone') === on, {}, phone);
+      return calc.page.evaluate(() => {
+        const form = pugView.form('frmmain');
+        const str = form.controls.find((c) => c.desc.name === 'txtstr1');
+        const picture = form.controls.find((c) => c.desc.name === 'Image1').el;
+        return {
+          str: [str.el.offsetLeft, str.el.offsetTop, str.el.offsetWidth, str.el.offsetHeight],
+          design: [str.desc.x, str.desc.y],
+          painted: picture.getContext('2d').getImageData(300, 200, 1, 1).data[3] === 255,
+        };
+      });
+    };
+    const narrow = await layout(true);
+    expect(narrow.str[3] >= 44, 'phone: ' + JSON.stringify(narrow));
     await calc.type('frmmain', 'txtstr1', '16');
     await calc.settle();
     expect((await calc.dump('frmmain')).controls.txtenddam1.text === '7.8', 'computes in the phone layout');
     await calc.page.setViewport({ width: 1280, height: 860 });
-    const back = await layout();
-    expect(!back.phone && back.str.left === wide.str.left && back.str.top === wide.str.top, 'back to the design: ' + JSON.stringify(back));
+    const wide = await layout(false);
+    expect(wide.str[0] === wide.design[0] && wide.str[1] === wide.design[1] && wide.str[3] < 30,
+      'the design: ' + JSON.stringify(wide));
+    expect(wide.painted, 'the picture the phone did not show is painted');
+    await calc.page.setViewport({ width: 600, height: 800 });
+    expect((await layout(true)).str[3] >= 44, 'the phone layout again');
   });
 
   await test('phone: Tab and the screen agree; the results strip stays in view while typing', async (open) => {

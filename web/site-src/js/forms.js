@@ -28,8 +28,13 @@ export function build(desc) {
   installHelp(state.desk, controlOf, () => state.scale);
   installPhone((phone) => {
     fit();
-    // Back on a wide screen the tool windows shown find their places again.
-    if (!phone) for (const f of state.forms) if (!f.desc.main && !f.el.hidden) place(f);
+    // Back on a wide screen the tool windows shown find their places again, and the pictures
+    // the phone did not show are painted.
+    if (phone) return;
+    for (const f of state.forms) {
+      if (!f.desc.main && !f.el.hidden) place(f);
+      paintKept(f);
+    }
   });
 }
 
@@ -159,7 +164,26 @@ export function picture(formId, controlId, rgb, width, height) {
     canvas.style.width = width + 'px';
     canvas.style.height = height + 'px';
   }
+  c.unpainted = null;
   if (!rgb || !width || !height) return;
+  // A picture in a window laid out for a phone is not shown: it is painted once it is.
+  if (state.forms[formId].arranged && !canvas.closest('.pw-sheet')) {
+    c.unpainted = rgb.slice();
+    return;
+  }
+  paint(canvas, rgb, width, height);
+}
+
+// Paints the pictures a phone's layout kept unpainted, now that `form` shows its design.
+export function paintKept(form) {
+  for (const c of form.controls) {
+    if (!c || !c.unpainted) continue;
+    paint(c.el, c.unpainted, c.el.width, c.el.height);
+    c.unpainted = null;
+  }
+}
+
+function paint(canvas, rgb, width, height) {
   const ctx = canvas.getContext('2d');
   const image = ctx.createImageData(width, height);
   rgbToRgba(rgb, image.data);
