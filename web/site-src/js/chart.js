@@ -38,6 +38,7 @@ export function drawChart(c, series) {
   const cd = c.desc;
   // Drawn at its designed size, or at a phone's width (phone.js).
   const size = c.phoneSize || cd;
+  c.resized = false;
   const W = size.w - 2, H = size.h - 2;
   const ns = 'http://www.w3.org/2000/svg';
   const svg = document.createElementNS(ns, 'svg');

@@ -144,6 +144,7 @@ export function applyControl(form, c, s) {
   const was = c.state;
   c.state = s;
   el.hidden = !s.visible;
+  if (c.cell) c.cell.hidden = !s.visible;
   markUnusable(c, s.unusable, s.tip);
   el.style.color = s.color;
   switch (cd.kind) {

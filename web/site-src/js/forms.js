@@ -9,7 +9,7 @@ import { buildMenuBar, menuButton, applyMenu, rebuildMenu, menuMemo, reopenMenu,
 import { onShortcut, onFormKey } from './menu_keys.js';
 import { makeMovable, place, fit, onWindowKey, focusWindow, frontWindow } from './windows.js';
 import { rgbToRgba } from './pixels.js';
-import { startPhone, installPhone } from './phone.js';
+import { startPhone, installPhone, drawResized } from './phone.js';
 
 export function build(desc) {
   document.title = desc.title;
@@ -137,7 +137,10 @@ function applyForm(form, s) {
   showCaptionLayer(form.captionLayer, s.captionsShown);
   if (s.stale !== was.stale) showStale(form, s.stale);
   if (s.visible && !form.placed) place(form);
-  if (s.visible && !was.visible) raise(form);
+  if (s.visible && !was.visible) {
+    raise(form);
+    drawResized(form);
+  }
   if (s.visible && s.active) {
     state.activeForm = form;
     for (const f of state.forms) f.el.classList.toggle('pw-inactive', f !== form);

@@ -26,8 +26,10 @@ export function menuButton(form) {
   return b;
 }
 
-// Marks the window whose menus are open or have the keyboard: a phone shows its bar then.
+// Marks the window whose menus are open or have the keyboard: a phone shows its bar then (and
+// puts away what lies over the screen's foot).
 export function markMenuShown() {
+  document.body.classList.toggle('pw-menus-open', !!state.openMenu);
   for (const f of state.forms) {
     const on = !!state.openMenu && state.openMenu.form === f;
     f.el.classList.toggle('pw-menu-shown', on);

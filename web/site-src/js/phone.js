@@ -42,7 +42,8 @@ export function installPhone(changed) {
   window.addEventListener('resize', () => { if (current) sizeCharts(true); });
 }
 
-// A chart drawn at the width a phone gives it, not scaled from its design: its text keeps its size.
+// A chart drawn at the width a phone gives it, not scaled from its design: its text keeps its
+// size. A hidden window's chart is drawn when the window shows (drawResized).
 function sizeCharts(on) {
   const w = Math.round(Math.min(Math.max(document.documentElement.clientWidth - 38, 280), 720));
   for (const form of state.forms) {
@@ -51,8 +52,18 @@ function sizeCharts(on) {
       const size = on ? { w, h: Math.round(Math.min(w * 0.7, 360)) } : null;
       if (JSON.stringify(size) === JSON.stringify(c.phoneSize || null)) continue;
       c.phoneSize = size;
-      if (c.state.series) drawChart(c, c.state.series);
+      c.resized = true;
     }
+    if (!form.el.hidden) drawResized(form);
+  }
+}
+
+// Draws the charts of `form` whose size changed while it was hidden.
+export function drawResized(form) {
+  for (const c of form.controls) {
+    if (!c || !c.resized) continue;
+    c.resized = false;
+    if (c.state.series) drawChart(c, c.state.series);
   }
 }
 
@@ -178,6 +189,9 @@ function buildCell(form, spec, place) {
   if (labelName) cell.append(place(byName(form, labelName)));
   else if (kind === 'edit' || kind === 'list') cell.append(captionSpan(labelText(form, field.desc)));
   const slot = place(field);
+  // The cell goes with its field when the program hides it.
+  field.cell = cell;
+  cell.hidden = !!field.el.hidden;
   if (options.includes('minus')) {
     const row = document.createElement('div');
     row.className = 'pw-signed';
