@@ -98,10 +98,6 @@ function buildForm(fd) {
     form.controls[cd.id] = control;
     client.append(control.el);
   }
-  if (fd.captions && fd.captions.length) {
-    form.captionLayer = buildCaptionLayer(fd.captions, fd.width, fd.height);
-    client.append(form.captionLayer);
-  }
   for (const c of form.controls) applyControl(form, c, c.desc.state);
   el.addEventListener('pointerdown', () => activate(form), true);
   el.addEventListener('focusin', (e) => activate(form, e.target));
@@ -134,6 +130,11 @@ function applyForm(form, s) {
   // Focus in a window that closes goes to the window then in front, as on the desktop.
   const refocus = !s.visible && was.visible && form.el.contains(document.activeElement);
   form.el.hidden = !s.visible;
+  // The captions are laid out the first time they show: most players never see them.
+  if (s.captionsShown && !form.captionLayer && form.desc.captions && form.desc.captions.length) {
+    form.captionLayer = buildCaptionLayer(form.desc.captions, form.desc.width, form.desc.height);
+    form.client.append(form.captionLayer);
+  }
   showCaptionLayer(form.captionLayer, s.captionsShown);
   if (s.stale !== was.stale) showStale(form, s.stale);
   if (s.visible && !form.placed) place(form);
