@@ -9,7 +9,7 @@ import { buildMenuBar, menuButton, applyMenu, rebuildMenu, menuMemo, reopenMenu,
 import { onShortcut, onFormKey } from './menu_keys.js';
 import { makeMovable, place, fit, onWindowKey, focusWindow, frontWindow } from './windows.js';
 import { rgbToRgba } from './pixels.js';
-import { startPhone, installPhone, drawResized } from './phone.js';
+import { startPhone, installPhone, drawResized, isPhone, arrange } from './phone.js';
 
 export function build(desc) {
   document.title = desc.title;
@@ -89,22 +89,49 @@ function buildForm(fd) {
   fontCss(client, fd.font);
   el.append(client);
   form.client = client;
-  // Keyboard order: the controls in the order of their tab numbers come first in the page.
+  el.addEventListener('pointerdown', () => activate(form), true);
+  el.addEventListener('focusin', (e) => activate(form, e.target));
+  el.addEventListener('keydown', (e) => onFormKey(form, e));
+  state.desk.append(el);
+  // A tool window not shown at start gets its controls once start-up is over (or when the
+  // program first changes it): the main window comes first.
+  if (fd.main || fd.state.visible) fill(form);
+  else state.unfilled.push(form);
+  applyForm(form, fd.state);
+  return form;
+}
+
+// Builds a window's controls, in its keyboard order first.
+function fill(form) {
+  const fd = form.desc;
+  form.filled = true;
   const ordered = fd.controls.filter((c) => c.tab >= 0).sort((a, b) => a.tab - b.tab);
   const rest = fd.controls.filter((c) => c.tab < 0);
   for (const cd of fd.controls) form.controls[cd.id] = null;
   for (const cd of ordered.concat(rest)) {
     const control = buildControl(form, cd);
     form.controls[cd.id] = control;
-    client.append(control.el);
+    form.client.append(control.el);
   }
   for (const c of form.controls) applyControl(form, c, c.desc.state);
-  el.addEventListener('pointerdown', () => activate(form), true);
-  el.addEventListener('focusin', (e) => activate(form, e.target));
-  el.addEventListener('keydown', (e) => onFormKey(form, e));
-  state.desk.append(el);
-  applyForm(form, fd.state);
+  if (isPhone()) arrange(form);
+}
+
+// `form` with its controls, built now if they were not yet.
+function filled(form) {
+  if (!form.filled) {
+    state.unfilled.splice(state.unfilled.indexOf(form), 1);
+    fill(form);
+  }
   return form;
+}
+
+// The windows left to fill, one a task, once the main window is on the screen.
+export function fillRest() {
+  const next = state.unfilled[0];
+  if (!next) return;
+  filled(next);
+  setTimeout(fillRest, 0);
 }
 
 // One batch of the program's changes: [{form, control|menu?, state}].
@@ -113,6 +140,12 @@ export function update(changes) {
   const open = menuMemo();
   for (const ch of changes) {
     const form = state.forms[ch.form];
+    // A window whose controls are not built yet keeps their latest state for when they are.
+    if (!form.filled && 'control' in ch) {
+      form.desc.controls.find((cd) => cd.id === ch.control).state = ch.state;
+      continue;
+    }
+    if (!form.filled && ('menu' in ch || 'menuTree' in ch || ch.state.visible)) filled(form);
     if ('menuTree' in ch) rebuildMenu(form, ch.menuTree);
     else if ('control' in ch) applyControl(form, form.controls[ch.control], ch.state);
     else if ('menu' in ch) applyMenu(form.menuItems[ch.menu], ch.state);
@@ -160,7 +193,7 @@ function applyForm(form, s) {
 
 // An image control's picture: `rgb` holds width * height RGB triples, or is null for none.
 export function picture(formId, controlId, rgb, width, height) {
-  const c = state.forms[formId].controls[controlId];
+  const c = filled(state.forms[formId]).controls[controlId];
   const canvas = c.el;
   canvas.width = width;
   canvas.height = height;

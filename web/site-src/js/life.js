@@ -3,7 +3,8 @@ import { state, timings, keyboardOrder } from './state.js';
 
 // The main window takes input from its first frame on: the focus goes to its first field there,
 // where the frame's layout is made anyway, not in a layout of its own at the end of start-up.
-export function started() {
+// `then` runs in a task of its own after that frame.
+export function started(then) {
   const loading = document.getElementById('loading');
   if (loading) loading.remove();
   requestAnimationFrame(() => {
@@ -13,6 +14,7 @@ export function started() {
       first.focus.focus({ preventScroll: true });
     }
     timings.started = performance.now();
+    if (then) setTimeout(then, 0);
   });
 }
 

@@ -67,9 +67,11 @@ export function drawResized(form) {
   }
 }
 
-function arrange(form) {
+// Moves a window's controls into its cards (a window whose controls are not built yet is
+// arranged once they are).
+export function arrange(form) {
   const layout = phoneLayouts[form.desc.name];
-  if (!layout) return;
+  if (!layout || !form.filled) return;
   if (!form.phone) {
     form.designOrder = [...form.client.children];
     form.phone = buildSheet(form, layout);

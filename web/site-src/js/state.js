@@ -22,6 +22,7 @@ export const state = {
   scale: 1,            // the desk's scale, below 1 on a narrow screen
   pending: Promise.resolve(),  // the last call into the program
   files: null,         // {fs, folder}: the program's file system and its folder for the user's files
+  unfilled: [],        // windows whose controls are still to be built
 };
 
 export const timings = { start: performance.now(), started: null, inputs: [] };

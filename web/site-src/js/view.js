@@ -1,7 +1,7 @@
 // The page side of the HTML view (ui/web/web_view.cpp): the object `pugView` the program calls,
 // made global. The program itself is started by main.js.
 import { state, timings } from './state.js';
-import { build, update, picture } from './forms.js';
+import { build, update, picture, fillRest } from './forms.js';
 import { started, failed, terminated } from './life.js';
 import { message, question, inputBox, fileDialog } from './dialogs.js';
 import { decodePicture, restoreKept, keep, forget, download, copyText, downloads, shares, copied } from './files.js';
@@ -13,7 +13,9 @@ installMenuKeys();
 installDrops();
 
 export const pugView = {
-  build, update, picture, started, failed, terminated,
+  build, update, picture, failed, terminated,
+  // The tool windows not shown are filled once the main window is on the screen.
+  started: () => started(fillRest),
   message, question, inputBox, decodePicture, keep, forget, download, copyText,
   // The program's file system reaches the page with these two calls; drops write into it.
   restoreKept(fs, folder) {
@@ -27,7 +29,7 @@ export const pugView = {
   // For tests and measurements.
   timings, downloads, shares, copied,
   idle: () => state.pending,
-  isBusy: () => state.busy > 0 || state.modalDepth > 0,
+  isBusy: () => state.busy > 0 || state.modalDepth > 0 || state.unfilled.length > 0,
   form: (name) => state.forms.find((f) => f.desc.name === name),
 };
 
