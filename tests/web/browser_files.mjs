@@ -5,6 +5,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { CalcPage } from './calc_page.mjs';
 import { runAxe, describe } from './axe.mjs';
+import { tinyBitmap } from './lib.mjs';
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
@@ -38,12 +39,8 @@ export default async function ({ test, expect, work, root, server, browser }) {
       await calc.type('frmmain', 'txtkp2', '4');
       await calc.settle();
       const plan = await save('SaveBout1', 'plan', 'plan.pugbout');
-      const bmp = Buffer.alloc(54 + 2 * 12);
-      bmp.write('BM', 0); bmp.writeUInt32LE(bmp.length, 2); bmp.writeUInt32LE(54, 10);
-      bmp.writeUInt32LE(40, 14); bmp.writeInt32LE(3, 18); bmp.writeInt32LE(2, 22);
-      bmp.writeUInt16LE(1, 26); bmp.writeUInt16LE(24, 28);
       const picture = path.join(dir, 'tiny.bmp');
-      fs.writeFileSync(picture, bmp);
+      fs.writeFileSync(picture, tinyBitmap());
       made = { fighter, plan, picture };
       return made;
     } finally {

@@ -4,7 +4,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { execFileSync } from 'node:child_process';
-import { serve } from './lib.mjs';
+import { serve, tinyBitmap } from './lib.mjs';
 import { CalcPage } from './calc_page.mjs';
 import { runAxe, describe } from './axe.mjs';
 
@@ -174,12 +174,8 @@ export default async function ({ test, expect, shots, work, root, server, browse
     const downloads = path.join(work, 'offline-downloads');
     fs.mkdirSync(downloads, { recursive: true });
     // A bitmap of 3 x 2 pixels, to tell the default picture from the built-in one.
-    const bmp = Buffer.alloc(54 + 2 * 12);
-    bmp.write('BM', 0); bmp.writeUInt32LE(bmp.length, 2); bmp.writeUInt32LE(54, 10);
-    bmp.writeUInt32LE(40, 14); bmp.writeInt32LE(3, 18); bmp.writeInt32LE(2, 22);
-    bmp.writeUInt16LE(1, 26); bmp.writeUInt16LE(24, 28);
     const tiny = path.join(downloads, 'tiny.bmp');
-    fs.writeFileSync(tiny, bmp);
+    fs.writeFileSync(tiny, tinyBitmap());
     const site = await serve(dir);
     let closed = false;
     try {

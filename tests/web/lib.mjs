@@ -81,6 +81,15 @@ export function serve(root, { compress = false } = {}) {
   });
 }
 
+// A 24-bit bitmap of 3 x 2 black pixels: a picture small enough to tell from any other.
+export function tinyBitmap() {
+  const bmp = Buffer.alloc(54 + 2 * 12);
+  bmp.write('BM', 0); bmp.writeUInt32LE(bmp.length, 2); bmp.writeUInt32LE(54, 10);
+  bmp.writeUInt32LE(40, 14); bmp.writeInt32LE(3, 18); bmp.writeInt32LE(2, 22);
+  bmp.writeUInt16LE(1, 26); bmp.writeUInt16LE(24, 28);
+  return bmp;
+}
+
 // Debian's Chromium, headless, with a fresh profile; nothing is downloaded.
 export async function launch() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'pugnet-chromium-'));
