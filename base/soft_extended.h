@@ -193,21 +193,15 @@ class SoftExtended {
   SoftExtended& operator/=(SoftExtended b) { return *this = *this / b; }
 
   // Exact comparisons; NaN is unordered and unequal to everything. Their outcome is data, so
-  // they combine flags instead of branching.
+  // they combine flags instead of branching, except to the rare infinities and NaN.
   friend constexpr bool operator==(SoftExtended a, SoftExtended b) {
     const bool nan = a.isNan();
     return (a.sig_ == b.sig_) & (a.exp_ == b.exp_) & ((a.neg_ == b.neg_) | (a.exp_ == kZeroExp)) &
            !nan;
   }
   friend constexpr bool operator!=(SoftExtended a, SoftExtended b) { return !(a == b); }
-  friend constexpr bool operator<(SoftExtended a, SoftExtended b) {
-    const bool nanA = a.isNan(), nanB = b.isNan();
-    return (a.order() < b.order()) & !nanA & !nanB;
-  }
-  friend constexpr bool operator<=(SoftExtended a, SoftExtended b) {
-    const bool nanA = a.isNan(), nanB = b.isNan();
-    return (a.order() <= b.order()) & !nanA & !nanB;
-  }
+  friend constexpr bool operator<(SoftExtended a, SoftExtended b) { return less(a, b, false); }
+  friend constexpr bool operator<=(SoftExtended a, SoftExtended b) { return less(a, b, true); }
   friend constexpr bool operator>(SoftExtended a, SoftExtended b) { return b < a; }
   friend constexpr bool operator>=(SoftExtended a, SoftExtended b) { return b <= a; }
   template <soft_detail::Mixable T>
@@ -294,6 +288,24 @@ class SoftExtended {
     return static_cast<uint32_t>(exp_ - kMinSubExp) <= static_cast<uint32_t>(kMaxExp - kMinSubExp);
   }
   constexpr bool isNan() const { return (exp_ == kSpecialExp) & (sig_ != 0); }
+  // a < b, or a <= b. Finite operands compare their magnitudes, in the order the signs say;
+  // opposite signs decide alone unless both are zero.
+  static constexpr bool less(SoftExtended a, SoftExtended b, bool orEqual) {
+    if ((a.exp_ == kSpecialExp) | (b.exp_ == kSpecialExp)) [[unlikely]]
+      return lessSpecial(a, b, orEqual);
+    const U128 first = a.neg_ ? magnitude(b) : magnitude(a);
+    const U128 second = a.neg_ ? magnitude(a) : magnitude(b);
+    const bool sameSign = (first < second) | (orEqual & (first == second));
+    const bool bothZero = (a.exp_ == kZeroExp) & (b.exp_ == kZeroExp);
+    const bool oppositeSigns = bothZero ? orEqual : a.neg_ != 0;
+    const bool same = a.neg_ == b.neg_, opposite = a.neg_ != b.neg_;
+    return (same & sameSign) | (opposite & oppositeSigns);
+  }
+  [[gnu::noinline]] static constexpr bool lessSpecial(SoftExtended a, SoftExtended b,
+                                                      bool orEqual) {
+    const bool nanA = a.isNan(), nanB = b.isNan();
+    return (orEqual ? a.order() <= b.order() : a.order() < b.order()) & !nanA & !nanB;
+  }
   // A key in the values' order, NaN aside: the magnitude as exponent then significand (zero
   // lowest, infinity highest), negated for negative values, so both zeros are 0.
   constexpr soft_detail::I128 order() const {
@@ -398,12 +410,12 @@ class SoftExtended {
     // The smaller aligned to the larger, small x 2^(64 - d) as (high, low): exact.
     const uint64_t high = small >> d, low = small << 1 << (63 - d);
     if (!subtract) {
-      // A sum of 2^64 or more moves one place right, its last bit kept as a sticky bit.
+      // A sum of 2^64 or more moves one place right; low's last bit is 0, so nothing is lost.
       const uint64_t sum = big + high;
       const uint64_t carry = sum < high;
       const uint64_t mask = 0 - carry;
       const uint64_t hi = sum ^ ((sum ^ (sum >> 1 | kTop)) & mask);
-      const uint64_t lo = low ^ ((low ^ (sum << 63 | low >> 1 | (low & 1))) & mask);
+      const uint64_t lo = low ^ ((low ^ (sum << 63 | low >> 1)) & mask);
       return round(neg, e + static_cast<int32_t>(carry), hi, lo);
     }
     const uint64_t lo = 0 - low;
@@ -454,8 +466,8 @@ class SoftExtended {
   return raw(neg, kMinSubExp + 63 - z, n << z);
 }
 
-// A difference lo x 2^(e - 127), exact; x - x is +0.
-[[gnu::cold]] inline SoftExtended SoftExtended::cancelled(bool neg, int32_t e, uint64_t lo) {
+// A difference lo x 2^(e - 127), exact; x - x is +0. Not rare: formulas subtract equal values.
+inline SoftExtended SoftExtended::cancelled(bool neg, int32_t e, uint64_t lo) {
   if (lo == 0) return SoftExtended();
   const int z = std::countl_zero(lo);
   return round(neg, e - 64 - z, lo << z, 0);
@@ -473,17 +485,20 @@ class SoftExtended {
   return round(neg, e + 1 - z, hi << z | lo >> 1 >> (63 - z), lo << z);
 }
 
-[[gnu::cold]] inline SoftExtended SoftExtended::addSpecial(SoftExtended a, SoftExtended b) {
+// Zero operands are common (a term that is 0 this time), so they come first.
+inline SoftExtended SoftExtended::addSpecial(SoftExtended a, SoftExtended b) {
+  if (b.exp_ == kZeroExp && a.exp_ != kSpecialExp) {
+    return a.exp_ == kZeroExp ? zero(a.neg_ && b.neg_) : a;
+  }
+  if (a.exp_ == kZeroExp && b.exp_ != kSpecialExp) return b;
   if (a.isNan()) return a;
   if (b.isNan()) return b;
   if (a.exp_ == kSpecialExp) return b.exp_ == kSpecialExp && a.neg_ != b.neg_ ? nan() : a;
-  if (b.exp_ == kSpecialExp) return b;
-  if (a.exp_ == kZeroExp && b.exp_ == kZeroExp) return zero(a.neg_ && b.neg_);
-  return a.exp_ == kZeroExp ? b : a;
+  return b;  // infinite
 }
 
-[[gnu::cold]] inline SoftExtended SoftExtended::mulSpecial(SoftExtended a, SoftExtended b,
-                                                           bool neg) {
+inline SoftExtended SoftExtended::mulSpecial(SoftExtended a, SoftExtended b, bool neg) {
+  if (a.exp_ != kSpecialExp && b.exp_ != kSpecialExp) return zero(neg);  // a zero factor
   if (a.isNan()) return a;
   if (b.isNan()) return b;
   const bool zero = a.exp_ == kZeroExp || b.exp_ == kZeroExp;
@@ -491,8 +506,8 @@ class SoftExtended {
   return SoftExtended::zero(neg);
 }
 
-[[gnu::cold]] inline SoftExtended SoftExtended::divSpecial(SoftExtended a, SoftExtended b,
-                                                           bool neg) {
+inline SoftExtended SoftExtended::divSpecial(SoftExtended a, SoftExtended b, bool neg) {
+  if (a.exp_ == kZeroExp && b.exp_ != kZeroExp && b.exp_ != kSpecialExp) return zero(neg);  // 0 / x
   if (a.isNan()) return a;
   if (b.isNan()) return b;
   if (a.exp_ == b.exp_ && (a.exp_ == kSpecialExp || a.exp_ == kZeroExp)) return nan();

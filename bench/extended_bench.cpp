@@ -1,5 +1,6 @@
 // The cost of the software extended type beside the x87 long double: a chain of the mixed
-// operations formulas use, and each operation alone, over the same operands.
+// operations formulas use, and each operation, comparison and conversion alone, over the same
+// operands.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -59,29 +60,54 @@ void MixedChain(benchmark::State& state) {
 BENCHMARK(MixedChain<long double>);
 BENCHMARK(MixedChain<SoftExtended>);
 
-enum Op { kAdd, kMul, kDiv, kSqrt, kToDouble };
+enum Op {
+  kAdd,
+  kMul,
+  kDiv,
+  kSqrt,
+  kMulDouble,
+  kLess,
+  kEqual,
+  kFromDouble,
+  kFromInt,
+  kToDouble,
+  kToInt,
+  kTrunc
+};
 
 // One operation over independent operands; the result feeds only a running sum.
 template <typename T, Op op>
 void Single(benchmark::State& state) {
   const std::vector<double> raw = inputs();
-  std::vector<T> x, y;
+  std::vector<T> x, y, same;
+  std::vector<int> ints;
   for (std::size_t i = 0; i < raw.size(); ++i) {
     x.push_back(T(raw[i]) / 7);
     y.push_back(T(raw[(i * 31) % raw.size()]) / 3 + 1);
+    same.push_back(i % 2 == 0 ? x.back() : y.back());  // equal to x half the time
+    ints.push_back(static_cast<int>(raw[i]) - 500);
   }
   std::vector<T> out(x.size());
   for (auto _ : state) {
     double sum = 0;
+    long long count = 0;
     for (std::size_t i = 0; i < x.size(); ++i) {
       if constexpr (op == kAdd) out[i] = x[i] + y[i];
       if constexpr (op == kMul) out[i] = x[i] * y[i];
       if constexpr (op == kDiv) out[i] = x[i] / y[i];
       if constexpr (op == kSqrt) out[i] = pug::sqrt(x[i]);
+      if constexpr (op == kMulDouble) out[i] = x[i] * raw[i];
+      if constexpr (op == kLess) count += x[i] < y[i];
+      if constexpr (op == kEqual) count += x[i] == same[i];
+      if constexpr (op == kFromDouble) out[i] = T(raw[i]);
+      if constexpr (op == kFromInt) out[i] = T(ints[i]);
       if constexpr (op == kToDouble) sum += static_cast<double>(x[i]);
+      if constexpr (op == kToInt) count += static_cast<long long>(y[i]);
+      if constexpr (op == kTrunc) out[i] = pug::trunc(y[i]);
     }
     benchmark::DoNotOptimize(out.data());
     benchmark::DoNotOptimize(sum);
+    benchmark::DoNotOptimize(count);
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(x.size()));
@@ -94,8 +120,22 @@ BENCHMARK(Single<long double, kDiv>);
 BENCHMARK(Single<SoftExtended, kDiv>);
 BENCHMARK(Single<long double, kSqrt>);
 BENCHMARK(Single<SoftExtended, kSqrt>);
+BENCHMARK(Single<long double, kMulDouble>);
+BENCHMARK(Single<SoftExtended, kMulDouble>);
+BENCHMARK(Single<long double, kLess>);
+BENCHMARK(Single<SoftExtended, kLess>);
+BENCHMARK(Single<long double, kEqual>);
+BENCHMARK(Single<SoftExtended, kEqual>);
+BENCHMARK(Single<long double, kFromDouble>);
+BENCHMARK(Single<SoftExtended, kFromDouble>);
+BENCHMARK(Single<long double, kFromInt>);
+BENCHMARK(Single<SoftExtended, kFromInt>);
 BENCHMARK(Single<long double, kToDouble>);
 BENCHMARK(Single<SoftExtended, kToDouble>);
+BENCHMARK(Single<long double, kToInt>);
+BENCHMARK(Single<SoftExtended, kToInt>);
+BENCHMARK(Single<long double, kTrunc>);
+BENCHMARK(Single<SoftExtended, kTrunc>);
 
 }  // namespace
 

@@ -483,6 +483,114 @@ TEST(SoftExtendedIdentity, BoundaryPairsMatchX87) {
   EXPECT_EQ(diff.count(), 0);
 }
 
+// Addition's paths: sums that carry (their last bit kept sticky), differences that cancel one,
+// several or all leading bits, and operands 63, 64 and more places apart.
+TEST(SoftExtendedIdentity, AdditionPathsMatchX87) {
+  const uint64_t sigs[] = {uint64_t{1} << 63,  (uint64_t{1} << 63) + 1, ~uint64_t{0},
+                           ~uint64_t{0} - 1,   0xC000000000000000,      0xAAAAAAAAAAAAAAAB,
+                           0x8000000000000800, 0xFFFFFFFF00000001};
+  const int distances[] = {0, 1, 2, 3, 62, 63, 64, 65, 66, 125, 126, 127, 128, 200, 16000};
+  Differences diff;
+  for (uint64_t sa : sigs) {
+    for (uint64_t sb : sigs) {
+      for (int d : distances) {
+        const long double a = fromBits({sa, 16383 + 40});
+        const long double b = fromBits({sb, static_cast<uint16_t>(16383 + 40 - d)});
+        for (const long double x : {a, -a}) {
+          for (const long double y : {b, -b, std::nextafter(b, 0.0L), std::nextafter(b, 1e30L)}) {
+            diff.check(same(soft(x) + soft(y), x + y) && same(soft(y) + soft(x), y + x) &&
+                           same(soft(x) - soft(y), x - y) && same(soft(y) - soft(x), y - x),
+                       [&] { return "+ or - of " + hex(x) + ", " + hex(y); });
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(diff.count(), 0);
+}
+
+// Doubles and integers of every kind as the other operand of a mixed operation: the normal
+// ones take a shorter path than zeros, subnormals, infinities and NaN.
+TEST(SoftExtendedIdentity, MixedOperandsMatchX87) {
+  const double doubles[] = {0.0,      -0.0,      DBL_TRUE_MIN, -DBL_MIN, DBL_MIN, DBL_MAX, -DBL_MAX,
+                            HUGE_VAL, -HUGE_VAL, NAN,          1.0,      -1.5,    0.1,     1e300};
+  const long long ints[] = {0, 1, -1, 3, -1000, LLONG_MAX, LLONG_MIN};
+  const long double values[] = {0.0L,     -0.0L,    1.0L,      -2.5L,      0.1L, LDBL_TRUE_MIN,
+                                LDBL_MIN, LDBL_MAX, HUGE_VALL, -HUGE_VALL, NAN,  1e-4000L};
+  Differences diff;
+  for (const long double h : values) {
+    const SoftExtended s = soft(h);
+    for (const double d : doubles) {
+      diff.check(same(s + d, h + d) && same(d + s, d + h) && same(s - d, h - d) &&
+                     same(d - s, d - h) && same(s * d, h * d) && same(d * s, d * h) &&
+                     same(s / d, h / d) && same(d / s, d / h),
+                 [&] { return hex(h) + " with double " + hex(d); });
+      diff.check((s < d) == (h < d) && (d < s) == (d < h) && (s == d) == (h == d) &&
+                     (s <= d) == (h <= d) && (d >= s) == (d >= h),
+                 [&] { return hex(h) + " compared with double " + hex(d); });
+    }
+    for (const long long i : ints) {
+      const auto u = static_cast<unsigned long long>(i);
+      diff.check(same(s + i, h + i) && same(i - s, i - h) && same(s * i, h * i) &&
+                     same(i / s, i / h) && same(s / u, h / u) && same(u - s, u - h),
+                 [&] { return hex(h) + " with integer " + std::to_string(i); });
+    }
+  }
+  EXPECT_EQ(diff.count(), 0);
+}
+
+// The 64 x 64-bit product from 32-bit limbs and the 128 / 64-bit quotient in 32-bit digits
+// (the forms used where 128-bit arithmetic is a library call, as on wasm32) against 128-bit
+// arithmetic; the divisors whose top half is 2^31 and whose digits overshoot force both
+// corrections.
+TEST(SoftExtendedWide, LimbsAndDigitsMatch128BitArithmetic) {
+  using pug::soft_detail::U128;
+  const uint64_t top = uint64_t{1} << 63, ones = ~uint64_t{0};
+  struct Case {
+    uint64_t hi, lo, d;
+  };
+  std::vector<Case> cases = {
+      {top - 1, ones, top},
+      {ones - 1, ones, ones},
+      {top, 0, top + 1},
+      {top | 0xFFFFFFFE, 0xFFFFFFFF00000000, top | 0xFFFFFFFF},
+      {top, 0, top | 0xFFFFFFFF},
+      {0xFFFFFFFF00000000 - 1, ones, 0xFFFFFFFF00000000},
+      {top >> 1, 0, top},
+      {0x7FFFFFFFFFFFFFFF, 0, 0x8000000100000000},
+      {0xFFFFFFFEFFFFFFFF, 0xFFFFFFFF00000000, 0xFFFFFFFF00000001},
+      // Two corrections of the first digit, of the second, of both.
+      {0x800000078C5DA5D7, 0x8F4EC44F6648B785, 0x800000078C72FBAB},
+      {0x80000004F6B1A5E8, 0x6ED134A6E80E89FB, 0x80000004F6B1A5E9},
+      {0x80000003CA26A9DE, 0xD07C8333CD007F4E, 0x80000003CA26AA25},
+  };
+  std::mt19937_64 rng(kSeed + 5);
+  for (int i = 0; i < 200000; ++i) {
+    uint64_t d = rng() | top;
+    if (i % 4 == 1) d = top | (rng() & 0xFFFFFFFF);  // the top half 2^31
+    if (i % 4 == 2) d = (rng() | top) | 0xFFFFFFF0;
+    const uint64_t hi = i % 8 == 3 ? d - 1 - (rng() & 0xFF) : rng() % d;
+    cases.push_back({hi, i % 8 == 5 ? ones : rng(), d});
+  }
+  long wrong = 0;
+  for (const Case& c : cases) {
+    const U128 num = static_cast<U128>(c.hi) << 64 | c.lo;
+    uint64_t q = 0, r = 0;
+    pug::soft_detail::divideByDigits(c.hi, c.lo, c.d, q, r);
+    const bool quotientRight = q == static_cast<uint64_t>(num / c.d);
+    const bool remainderRight = r == static_cast<uint64_t>(num % c.d);
+    const pug::soft_detail::Wide p = pug::soft_detail::mulLimbs(c.lo, c.d);
+    const U128 product = static_cast<U128>(c.lo) * c.d;
+    const bool productRight =
+        p.hi == static_cast<uint64_t>(product >> 64) && p.lo == static_cast<uint64_t>(product);
+    if (!(quotientRight && remainderRight && productRight) && ++wrong <= 10) {
+      ADD_FAILURE() << std::hex << c.hi << ":" << c.lo << " / " << c.d << " gave " << q << " r "
+                    << r << "; " << c.lo << " x " << c.d << " gave " << p.hi << ":" << p.lo;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
 // Zero signs, overflow and invalid operations, checked by name as well as against x87.
 TEST(SoftExtendedIdentity, SpecialResults) {
   const SoftExtended zero = 0.0, inf = SoftExtended::infinity();
