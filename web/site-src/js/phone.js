@@ -156,7 +156,7 @@ function buildCard(form, card, place) {
   if (card.table) section.append(buildTable(form, card, place));
   const grid = document.createElement('div');
   grid.className = 'pw-cells';
-  for (const spec of card.cells || []) grid.append(buildCell(form, spec, place));
+  for (const item of card.cells || []) grid.append(buildCell(form, item, place));
   section.append(grid);
   return section;
 }
@@ -173,17 +173,17 @@ function buildTable(form, card, place) {
   return table;
 }
 
-function buildCell(form, spec, place) {
+function buildCell(form, item, place) {
   const cell = document.createElement('div');
   cell.className = 'pw-cell';
-  if (spec.head) {
+  if (item.head) {
     cell.classList.add('pw-wide', 'pw-head');
-    const label = byName(form, spec.head);
+    const label = byName(form, item.head);
     if (label) cell.append(place(label));
-    else cell.textContent = spec.head;
+    else cell.textContent = item.head;
     return cell;
   }
-  const [names, ...options] = Array.isArray(spec) ? spec : [spec];
+  const [names, ...options] = Array.isArray(item) ? item : [item];
   for (const o of options) cell.classList.add('pw-' + o);
   const [labelName, fieldName] = names.includes(':') ? names.split(':') : [null, names];
   const field = byName(form, fieldName);
