@@ -4,6 +4,7 @@ import { state } from './state.js';
 import { messageText } from './texts.js';
 import { closeMenu } from './menus.js';
 import { sharesFiles } from './files.js';
+import { touchScreen } from './phone.js';
 
 let nextId = 0;
 const uid = (what) => `pw-dialog-${what}-${++nextId}`;
@@ -209,7 +210,7 @@ function openDialog(o) {
     const input = document.createElement('input');
     input.type = 'file';
     input.className = 'pw-file-choose';
-    const accept = acceptOf(filters, window.matchMedia('(pointer: coarse)').matches);
+    const accept = acceptOf(filters, touchScreen());
     if (accept) input.accept = accept;
     labelled(body, 'File:', input);
     input.addEventListener('change', async () => {

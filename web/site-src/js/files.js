@@ -2,6 +2,7 @@
 // (base64 under one key each), downloads and shares, the clipboard, and pictures the browser
 // decodes.
 import { rgbaToRgb } from './pixels.js';
+import { touchScreen } from './phone.js';
 
 const storagePrefix = 'pugnet-calculator:file:';
 
@@ -115,7 +116,7 @@ const shareTypes = { csv: 'text/csv', txt: 'text/plain', json: 'application/json
 // Whether saved files may go to a share sheet here.
 export function sharesFiles() {
   return typeof navigator.share === 'function' && typeof navigator.canShare === 'function' &&
-    window.matchMedia('(pointer: coarse)').matches;
+    touchScreen();
 }
 
 function shareable(name, bytes) {

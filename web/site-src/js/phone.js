@@ -10,6 +10,11 @@ import { drawChart } from './chart.js';
 // Phones in portrait (and narrow browser windows), and phones held sideways.
 export const phoneQuery = '(max-width: 660px), (pointer: coarse) and (max-height: 500px)';
 
+// A screen worked by a finger (a phone, a tablet), whatever the layout.
+export function touchScreen() {
+  return window.matchMedia('(pointer: coarse)').matches;
+}
+
 export function isPhone() {
   return document.body.classList.contains('pw-phone');
 }

@@ -4,7 +4,7 @@
 // between windows and close a tool window.
 import { Input, state, margin, send, ready, keyboardOrder, formOf } from './state.js';
 import { keptPosition, keepPosition, besideMain, onPage } from './positions.js';
-import { isPhone } from './phone.js';
+import { isPhone, touchScreen } from './phone.js';
 
 // Where a window first opens, in desk pixels: centred in the view, or where it was designed
 // relative to the main window's design, kept inside the view. `view` is {width, height, top}
@@ -105,7 +105,7 @@ export function fit() {
   const width = main.el.offsetWidth + 2 * margin;
   // A finger needs room: on a touch screen the fields keep their designed size (every small
   // one at least 24 pixels from the next) and the page scrolls sideways instead.
-  const touch = window.matchMedia('(pointer: coarse)').matches;
+  const touch = touchScreen();
   const s = touch ? 1 : Math.min(1, viewW / width);
   if (Math.abs(s - state.scale) < 0.001 && desk.style.transform) { placeMain(); return; }
   state.scale = s;
