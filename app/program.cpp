@@ -173,6 +173,8 @@ void Program::connectMenu() {
   a.loadFighterB->onClick = mainSide(loadFighter, 2);
   a.saveBout->onClick = main(saveBoutPlan);
   a.openBout->onClick = main(chooseBoutPlan);
+  a.shareBout->onClick = main(shareBout);
+  a.openBoutLink->onClick = main(chooseBoutLink);
   a.newArchive->onClick = archive([](ArchiveContext& c) { newArchive(c); });
   a.loadArchive->onClick = archive([](ArchiveContext& c) { loadArchive(c); });
   a.addFighterAToArchive->onClick = archive([](ArchiveContext& c) { addFighterToArchive(c, 1); });
@@ -245,6 +247,11 @@ void Program::openRecentFile(std::size_t index) {
       openBoutPlanFile(entry.path);
       break;
   }
+}
+
+bool Program::openBoutLink(const std::string& link) {
+  MainContext c = links_->context();
+  return ::openBoutLink(c, link);
 }
 
 void Program::openBoutPlanFile(const std::string& path) {

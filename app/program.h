@@ -47,6 +47,8 @@ class Program {
   ArchiveWindow& archiveWindow() { return *archiveWindow_; }
   BoutWindow& boutWindow() { return *boutWindow_; }
   BoutLedger& ledger() { return *ledger_; }
+  // Opens the bout a link carries (the page opened with one), as File > Open Bout Link does.
+  bool openBoutLink(const std::string& link);
   Recalculation& recalculation() { return *recalculation_; }
 
  private:

@@ -14,7 +14,7 @@ esac
 # OpenGL module's CMake files (libqt6opengl6-dev, only recommended by qt6-base-dev), the window
 # needs a platform plugin and the DejaVu fonts its layouts are measured in.
 PACKAGES="cmake g++ make qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins
-  libjpeg-dev nlohmann-json3-dev fonts-dejavu-core"
+  libjpeg-dev zlib1g-dev nlohmann-json3-dev fonts-dejavu-core"
 # scripts/test.sh: GoogleTest, Google Benchmark and Qt Test; clang-format and clang-tidy for the
 # style checks; clang for the fuzz targets; Xvfb,
 # a window manager and ImageMagick for the tests on a real X display; Python and numpy for the

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/picture.h"
+#include "base/raw_deflate.h"
 
 namespace ui {
 
@@ -43,8 +44,15 @@ struct FileDialogOptions {
   }
 };
 
+// How a link offered to the user went.
+enum class LinkShared {
+  Copied,  // on the clipboard
+  Sent,    // handed to the system's share sheet
+  Cancelled,
+};
+
 // The one interface to the outside: dialogs, the message box and the yes/no question,
-// pictures, the clipboard, the current folder.
+// pictures, the clipboard, the current folder, compression.
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -69,6 +77,17 @@ class Platform {
   virtual void copyText(const std::string& text) = 0;
   // Whether a save can replace a file the user has; not where each save is a new download.
   virtual bool savesReplaceFiles() const { return true; }
+  // Raw deflate for bout links, as pug::deflateRaw and pug::inflateRaw.
+  virtual std::string deflateRaw(std::string_view data) = 0;
+  virtual pug::Inflated inflateRaw(std::string_view data, std::size_t limit, std::string& out) = 0;
+  // The address of the page the program runs in, without its fragment; empty on the desktop.
+  virtual std::string pageAddress() { return {}; }
+  // Offers a link to send: the clipboard, or where the system has one, its share sheet.
+  virtual LinkShared shareLink(const std::string& title, const std::string& link) {
+    (void)title;
+    copyText(link);
+    return LinkShared::Copied;
+  }
 };
 
 }  // namespace ui

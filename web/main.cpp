@@ -24,14 +24,23 @@ std::vector<std::string> keptFiles(const Session& session) {
   return files;
 }
 
+ui::web::WebPlatform platform;
+Program* running = nullptr;
+
 }  // namespace
+
+// The page was opened with a bout link: its bout, as Open Bout Link opens one.
+extern "C" EMSCRIPTEN_KEEPALIVE void pugweb_open_link(const char* link) {
+  if (ui::web::HtmlView* view = ui::web::HtmlView::current(); view && running)
+    view->runAction([&] { running->openBoutLink(link ? link : ""); });
+}
 
 int main() {
   // Kept for the page's lifetime: the page calls into them after main returns.
-  static ui::web::WebPlatform platform;
   platform.restoreKept();
   // The page has no command line: the program starts as the desktop's without arguments.
   static Program program(platform, std::vector<std::string>{});
+  running = &program;
   platform.title = kApplicationTitle;
   try {
     program.start();

@@ -1,4 +1,7 @@
-// File > Save Bout… and Open Bout…: the bout plan file.
+// File > Save Bout…, Open Bout…, Share Bout… and Open Bout Link…: the bout plan as a file
+// and as a link.
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "app/common/save_name.h"
@@ -10,7 +13,9 @@
 #include "app/main/recalculation.h"
 #include "base/numbers.h"
 #include "engine/files/atomic_write.h"
+#include "engine/files/bout_link.h"
 #include "engine/files/bout_plan_file.h"
+#include "engine/files/settings_file.h"
 
 namespace {
 
@@ -87,27 +92,74 @@ void restorePlan(MainContext& c, const BoutPlan& plan) {
     w.side(side).endurance.setHint(plan.sides[static_cast<std::size_t>(side - 1)].enduranceHint);
 }
 
+// A field that is no number stops a save or a share before anything is asked for, naming
+// the field; `verb` is "saved" or "shared".
+bool inputsUsable(MainContext& c, const char* verb) {
+  if (const UnusableInput input = firstUnusableInput(c.window, true); input.field) {
+    c.app.showMessage(describeUnusable(input) + ": the bout cannot be " + verb + ".");
+    return false;
+  }
+  return true;
+}
+
+// The window's plan as text, or empty when it could not be opened again: a spent endurance
+// leaves results the plan could not bring back. What cannot be opened is not written.
+std::string checkedPlanText(MainContext& c, const char* verb) {
+  std::string text = encodeBoutPlan(planOfWindow(c));
+  BoutPlan check;
+  if (const FileError refused = decodeBoutPlan(text, check)) {
+    c.app.showMessage("The bout cannot be " + std::string(verb) + ": " + refused.message + ".");
+    return {};
+  }
+  return text;
+}
+
+bool isWebAddress(const std::string& address) {
+  auto startsWith = [&](std::string_view scheme) {
+    if (address.size() <= scheme.size()) return false;
+    for (std::size_t i = 0; i < scheme.size(); ++i)
+      if (std::tolower(static_cast<unsigned char>(address[i])) != scheme[i]) return false;
+    return true;
+  };
+  if (!startsWith("https://") && !startsWith("http://")) return false;
+  return std::none_of(address.begin(), address.end(),
+                      [](char ch) { return static_cast<unsigned char>(ch) <= ' '; });
+}
+
+// Where the link leads: the page's own address in the page; on the desktop the build's, else
+// the one the user gave, asked for once and kept beside settings.dat. Empty when the user
+// gives none.
+std::string shareAddress(MainContext& c) {
+  if (std::string own = c.app.platform().pageAddress(); !own.empty()) return own;
+  if (std::string built = PUG_SHARE_ADDRESS; !built.empty()) return built;
+  if (std::string kept = readShareAddressFile(c.session.startFolder); isWebAddress(kept))
+    return kept;
+  std::string given = c.app.platform().inputBox(
+      "Share Bout", "The address of the calculator's web page, where the link leads:", "");
+  given.erase(0, given.find_first_not_of(" \t"));
+  given.erase(given.find_last_not_of(" \t") + 1);
+  if (given.empty()) return {};
+  given = given.substr(0, given.find('#'));
+  if (!isWebAddress(given)) {
+    c.app.showMessage("\"" + given +
+                      "\" is no web address: the page's address begins with https://.");
+    return {};
+  }
+  if (const FileError error = writeShareAddressFile(c.session.startFolder, given))
+    c.app.showMessage(error.message);
+  return given;
+}
+
 }  // namespace
 
 void saveBoutPlan(MainContext& c) {
-  // A field that is no number stops the save before any file is asked for, naming the field.
-  if (const UnusableInput input = firstUnusableInput(c.window, true); input.field) {
-    c.app.showMessage(describeUnusable(input) + ": the bout cannot be saved.");
-    return;
-  }
+  if (!inputsUsable(c, "saved")) return;
   std::string name;
   if (!chooseSaveName(c.app.platform(), c.session.lastFolder, "Save Bout", kBoutPlanFilter,
                       kBoutPlanExtension, name))
     return;
-  const BoutPlan plan = planOfWindow(c);
-  // What cannot be opened is not written: a spent endurance leaves results the plan could
-  // not bring back.
-  const std::string text = encodeBoutPlan(plan);
-  BoutPlan check;
-  if (const FileError refused = decodeBoutPlan(text, check)) {
-    c.app.showMessage("The bout cannot be saved: " + refused.message + ".");
-    return;
-  }
+  const std::string text = checkedPlanText(c, "saved");
+  if (text.empty()) return;
   if (const FileError error = writeFileAtomic(name, text)) {
     c.app.showMessage(error.message);
     return;
@@ -130,5 +182,39 @@ bool openBoutPlan(MainContext& c, const std::string& path) {
   }
   restorePlan(c, plan);
   c.session.recentFiles.add(RecentKind::BoutPlan, 0, path);
+  return true;
+}
+
+void shareBout(MainContext& c) {
+  if (!inputsUsable(c, "shared")) return;
+  const std::string text = checkedPlanText(c, "shared");
+  if (text.empty()) return;
+  const std::string address = shareAddress(c);
+  if (address.empty()) return;
+  ui::Platform& platform = c.app.platform();
+  const std::string link = boutLink(address, platform.deflateRaw(text));
+  if (platform.shareLink("Pugnet bout", link) == ui::LinkShared::Copied)
+    c.app.showMessage("The link to this bout is on the clipboard.");
+}
+
+void chooseBoutLink(MainContext& c) {
+  const std::string link =
+      c.app.platform().inputBox("Open Bout Link", "The link to the bout (or its #bout= part):", "");
+  if (link.find_first_not_of(" \t\r\n") == std::string::npos) return;
+  openBoutLink(c, link);
+}
+
+bool openBoutLink(MainContext& c, const std::string& link) {
+  ui::Platform& platform = c.app.platform();
+  BoutPlan plan;
+  const Inflater inflate = [&platform](std::string_view data, std::size_t limit, std::string& out) {
+    return platform.inflateRaw(data, limit, out);
+  };
+  if (const FileError error = decodeBoutLink(link, inflate, plan)) {
+    c.app.showMessage(error.message);
+    return false;
+  }
+  // A link is no file: Recent Files stays as it is.
+  restorePlan(c, plan);
   return true;
 }

@@ -51,6 +51,14 @@ void chooseBoutPlan(MainContext& c);
 // reported and changes nothing. True when the plan was opened.
 bool openBoutPlan(MainContext& c, const std::string& path);
 
+// File > Share Bout…: the plan as a link to the calculator's page (the share sheet or the
+// clipboard); refused as a save is. File > Open Bout Link…: asks for a link, then
+// openBoutLink, which opens the plan a link carries as openBoutPlan opens a file, except that
+// Recent Files stays as it is. True when the plan was opened.
+void shareBout(MainContext& c);
+void chooseBoutLink(MainContext& c);
+bool openBoutLink(MainContext& c, const std::string& link);
+
 // The built-in background picture, decoded once.
 void showBuiltInBackground(MainContext& c);
 // Reads settings.dat in the start folder and shows the default picture it names.

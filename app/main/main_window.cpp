@@ -308,6 +308,8 @@ void MainWindow::buildMenu() {
   item(file, "N6", "-");
   a.saveBout = item(file, "SaveBout1", "Save Bout…");
   a.openBout = item(file, "OpenBout1", "Open Bout…");
+  a.shareBout = item(file, "ShareBout1", "Share Bout…");
+  a.openBoutLink = item(file, "OpenBoutLink1", "Open Bout Link…");
   ui::MenuItem* archiveSeparator = item(file, "N4", "-");
   a.newArchive = item(file, "NewFighterArchive1", "New Fighter Archive");
   a.loadArchive = item(file, "LoadFighterArchive1", "Load Fighter Archive");

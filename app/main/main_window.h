@@ -54,7 +54,7 @@ class MainWindow : public ui::Form {
   // The menu items by role; the program connects them to their commands.
   struct Actions {
     ui::MenuItem *saveFighterA, *loadFighterA, *saveFighterB, *loadFighterB;
-    ui::MenuItem *saveBout, *openBout;
+    ui::MenuItem *saveBout, *openBout, *shareBout, *openBoutLink;
     ui::MenuItem *newArchive, *loadArchive, *addFighterAToArchive, *addFighterBToArchive;
     ui::MenuItem *swapFighters, *analyseFighterA, *analyseFighterB, *transparency;
     ui::MenuItem *loadBackground, *setDefaultBackground, *removeDefaultBackground, *showCaptions;

@@ -60,3 +60,14 @@ std::optional<bool> readCaptionsFile(const std::string& startFolder) {
 FileError writeCaptionsFile(const std::string& startFolder, bool show) {
   return writeFileAtomic(pathIn(startFolder, kCaptionsFileName), show ? "1\r\n" : "0\r\n");
 }
+
+std::string readShareAddressFile(const std::string& startFolder) {
+  std::vector<unsigned char> bytes;
+  if (!readFilePrefix(pathIn(startFolder, kShareAddressFileName), kSettingsReadLimit, bytes).ok())
+    return {};
+  return parseSettings(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+FileError writeShareAddressFile(const std::string& startFolder, const std::string& address) {
+  return writeFileAtomic(pathIn(startFolder, kShareAddressFileName), encodeSettings(address));
+}

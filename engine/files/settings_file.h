@@ -36,3 +36,12 @@ inline constexpr const char* kCaptionsFileName = "captions.dat";
 std::optional<bool> readCaptionsFile(const std::string& startFolder);
 // Replaces the file atomically; an error when it fails, and the former file stays whole.
 FileError writeCaptionsFile(const std::string& startFolder, bool show);
+
+// The address of the calculator's page that Share Bout's links lead to, where the build names
+// none: one line in a file of its own beside settings.dat.
+inline constexpr const char* kShareAddressFileName = "share.dat";
+
+// The address the file holds; empty without a file or with one that cannot be read.
+std::string readShareAddressFile(const std::string& startFolder);
+// Replaces the file atomically; an error when it fails, and the former file stays whole.
+FileError writeShareAddressFile(const std::string& startFolder, const std::string& address);

@@ -5,4 +5,4 @@ set(pug_cli_scripts advisor_endurance advisor_refresh analysis_menu bout_play_ou
     main_driver_commands main_input_marks main_range_and_bad_input main_readonly_error
     main_rounds_swap main_rules_stoppage main_script_error main_transparency recent_files
     scout_kp scout_round scout_round_edges storage_archive storage_background storage_bout_plan
-    storage_bout_plan_refused storage_fighter_file storage_save_names)
+    storage_bout_link storage_bout_plan_refused storage_fighter_file storage_save_names)

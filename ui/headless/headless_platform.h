@@ -53,6 +53,10 @@ class HeadlessPlatform : public Platform {
   // Saves as the page makes them: downloads, which replace nothing.
   bool savesAreDownloads = false;
   bool savesReplaceFiles() const override { return !savesAreDownloads; }
+  std::string deflateRaw(std::string_view data) override { return pug::deflateRaw(data); }
+  pug::Inflated inflateRaw(std::string_view data, std::size_t limit, std::string& out) override {
+    return pug::inflateRaw(data, limit, out);
+  }
 
  private:
   bool fileDialog(AnswerKind kind, const char* name, const FileDialogOptions& options,

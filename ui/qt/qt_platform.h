@@ -22,6 +22,10 @@ class QtPlatform : public Platform {
                      Picture& out, std::string& error) override;
   std::string currentFolder() override;
   void copyText(const std::string& text) override;
+  std::string deflateRaw(std::string_view data) override { return pug::deflateRaw(data); }
+  pug::Inflated inflateRaw(std::string_view data, std::size_t limit, std::string& out) override {
+    return pug::inflateRaw(data, limit, out);
+  }
 
  private:
   enum class FileMode { Open, Save };

@@ -67,6 +67,31 @@ EM_JS(void, pugweb_download, (const char* name, const uint8_t* data, size_t size
   pugView.download(UTF8ToString(name), HEAPU8.slice(data, data + size));
 });
 EM_JS(void, pugweb_copy_text, (const char* text), { pugView.copyText(UTF8ToString(text)); });
+// The browser's CompressionStream: the bytes land in memory the program frees.
+EM_ASYNC_JS(int, pugweb_deflate, (const uint8_t* data, size_t size, uint8_t** out), {
+  const bytes = await pugView.deflateRaw(HEAPU8.slice(data, data + size));
+  const p = _malloc(bytes.length || 1);
+  HEAPU8.set(bytes, p);
+  HEAPU32[out >> 2] = p;
+  return bytes.length;
+});
+EM_ASYNC_JS(int, pugweb_inflate, (const uint8_t* data, size_t size, double limit, uint8_t** out), {
+  const result = await pugView.inflateRaw(HEAPU8.slice(data, data + size), limit);
+  if (result.status !== 0) return -result.status;
+  const p = _malloc(result.bytes.length || 1);
+  HEAPU8.set(result.bytes, p);
+  HEAPU32[out >> 2] = p;
+  return result.bytes.length;
+});
+EM_JS(char*, pugweb_page_address, (), {
+  const address = pugView.pageAddress();
+  const n = lengthBytesUTF8(address) + 1, p = _malloc(n);
+  stringToUTF8(address, p, n);
+  return p;
+});
+EM_ASYNC_JS(int, pugweb_share_link, (const char* title, const char* link), {
+  return await pugView.shareLink(UTF8ToString(title), UTF8ToString(link));
+});
 // clang-format on
 
 namespace ui::web::bridge {
@@ -78,6 +103,14 @@ void picture(int form, int control, const uint8_t* rgb, int width, int height) {
 }
 void terminated() { pugweb_terminated(); }
 void copyText(const char* text) { pugweb_copy_text(text); }
+int deflate(const uint8_t* data, std::size_t size, uint8_t** out) {
+  return pugweb_deflate(data, size, out);
+}
+int inflate(const uint8_t* data, std::size_t size, double limit, uint8_t** out) {
+  return pugweb_inflate(data, size, limit, out);
+}
+char* pageAddress() { return pugweb_page_address(); }
+int shareLink(const char* title, const char* link) { return pugweb_share_link(title, link); }
 
 void message(const char* caption, const char* text) { pugweb_message(caption, text); }
 bool question(const char* caption, const char* text) { return pugweb_question(caption, text) != 0; }

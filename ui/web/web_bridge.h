@@ -13,6 +13,14 @@ void picture(int form, int control, const uint8_t* rgb, int width, int height);
 void terminated();
 // Puts a text on the system clipboard.
 void copyText(const char* text);
+// Raw deflate through the browser: the length of the bytes at *out (malloc'ed); inflate gives
+// -1 for damaged data, -2 for truncated, -3 for more than `limit` bytes.
+int deflate(const uint8_t* data, std::size_t size, uint8_t** out);
+int inflate(const uint8_t* data, std::size_t size, double limit, uint8_t** out);
+// The page's address without its fragment (malloc'ed).
+char* pageAddress();
+// A link to the share sheet or the clipboard: 0 copied, 1 sent, 2 cancelled.
+int shareLink(const char* title, const char* link);
 
 // Dialogs (suspend). Texts are UTF-8; a returned text is malloc'd (nullptr: cancelled).
 void message(const char* caption, const char* text);

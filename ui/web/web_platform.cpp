@@ -80,6 +80,52 @@ WebPlatform::WebPlatform() {
 
 void WebPlatform::copyText(const std::string& text) { bridge::copyText(text.c_str()); }
 
+namespace {
+
+// Takes over bytes the page malloc'ed.
+std::string takeBytes(uint8_t* p, int n) {
+  std::string bytes(reinterpret_cast<const char*>(p), static_cast<std::size_t>(n));
+  std::free(p);
+  return bytes;
+}
+
+}  // namespace
+
+std::string WebPlatform::deflateRaw(std::string_view data) {
+  uint8_t* p = nullptr;
+  const int n = bridge::deflate(reinterpret_cast<const uint8_t*>(data.data()), data.size(), &p);
+  return takeBytes(p, n);
+}
+
+pug::Inflated WebPlatform::inflateRaw(std::string_view data, std::size_t limit, std::string& out) {
+  uint8_t* p = nullptr;
+  const int n = bridge::inflate(reinterpret_cast<const uint8_t*>(data.data()), data.size(),
+                                static_cast<double>(limit), &p);
+  if (n == -3) return pug::Inflated::TooLarge;
+  if (n == -2) return pug::Inflated::Truncated;
+  if (n < 0) return pug::Inflated::Damaged;
+  out = takeBytes(p, n);
+  return pug::Inflated::Ok;
+}
+
+std::string WebPlatform::pageAddress() {
+  char* p = bridge::pageAddress();
+  std::string address(p);
+  std::free(p);
+  return address;
+}
+
+LinkShared WebPlatform::shareLink(const std::string& title, const std::string& link) {
+  switch (bridge::shareLink(title.c_str(), link.c_str())) {
+    case 1:
+      return LinkShared::Sent;
+    case 2:
+      return LinkShared::Cancelled;
+    default:
+      return LinkShared::Copied;
+  }
+}
+
 std::string WebPlatform::currentFolder() {
   char buf[4096];
   return getcwd(buf, sizeof buf) ? std::string(buf) : std::string(kStartFolder);

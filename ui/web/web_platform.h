@@ -55,6 +55,10 @@ class WebPlatform : public Platform {
   void copyText(const std::string& text) override;
   // Each save is a download: the browser names a new file, so there is nothing to replace.
   bool savesReplaceFiles() const override { return false; }
+  std::string deflateRaw(std::string_view data) override;
+  pug::Inflated inflateRaw(std::string_view data, std::size_t limit, std::string& out) override;
+  std::string pageAddress() override;
+  LinkShared shareLink(const std::string& title, const std::string& link) override;
 
  private:
   static DecodedPicture browserDecode(const unsigned char* data, std::size_t size,

@@ -395,6 +395,13 @@ void HtmlView::run(const std::function<Refusal()>& action) {
   if (app_.terminated()) bridge::terminated();
 }
 
+void HtmlView::runAction(const std::function<void()>& action) {
+  run([&] {
+    app_.guard(action);
+    return Refusal::None;
+  });
+}
+
 void HtmlView::input(Input kind, int form, int control, int value, const std::string& text) {
   if (form < 0 || form >= static_cast<int>(forms_.size())) return;
   Form& f = *forms_[static_cast<std::size_t>(form)];

@@ -39,6 +39,9 @@ class HtmlView : public FormView {
   // The user dropped a file (already in the page's file system) onto a form at (x, y) in its
   // client coordinates.
   void drop(int form, int x, int y, const std::string& path);
+  // Runs a program action that no control raised (the page opened with a link) as a user
+  // action: inside the application's guard, followed by afterAction.
+  void runAction(const std::function<void()>& action);
   // Sends what changed since the last flush; done after each action and before each dialog.
   void flush();
   // Runs after each user action, once the view is up to date (downloads, storage).

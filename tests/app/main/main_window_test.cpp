@@ -149,6 +149,8 @@ TEST_F(MainWindowTest, MenuIsLaidOutInOrder) {
       ">N6|-|",
       ">SaveBout1|Save Bout…|",
       ">OpenBout1|Open Bout…|",
+      ">ShareBout1|Share Bout…|",
+      ">OpenBoutLink1|Open Bout Link…|",
       ">N4|-||hidden",
       ">NewFighterArchive1|New Fighter Archive||hidden",
       ">LoadFighterArchive1|Load Fighter Archive||hidden",

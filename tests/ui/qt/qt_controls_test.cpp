@@ -38,6 +38,14 @@ class Recording : public ui::Platform {
     return s;
   }
   bool loadPicture(const std::string&, Picture&, std::string&) override { return unexpected(); }
+  std::string deflateRaw(std::string_view) override {
+    unexpected();
+    return {};
+  }
+  pug::Inflated inflateRaw(std::string_view, std::size_t, std::string&) override {
+    unexpected();
+    return pug::Inflated::Damaged;
+  }
   bool decodePicture(const unsigned char*, std::size_t, std::string_view, Picture&,
                      std::string&) override {
     return unexpected();
