@@ -1,0 +1,257 @@
+// File > Share Bout… and Open Bout Link…: the desktop asks once for the page's address, a link
+// brings back every window as it stood without touching Recent Files, and a refused link
+// changes nothing.
+#include <sstream>
+
+#include "app/bout/bout_window.h"
+#include "app/main/main_commands.h"
+#include "app/program_fixture.h"
+#include "cli/driver.h"
+#include "engine/files/bout_link.h"
+#include "engine/files/bout_plan_file.h"
+#include "engine/files/settings_file.h"
+
+namespace {
+
+using Kind = ui::HeadlessPlatform::AnswerKind;
+
+const std::string kAddress = "https://pugnet.example/calc/";
+const std::string kCopied = "The link to this bout is on the clipboard.";
+
+class BoutLinks : public ProgramTest {
+ protected:
+  // Every window as the driver dumps it, Recent Files aside; one entry per control and menu
+  // item.
+  using Dumps = std::map<std::string, std::string>;
+  Dumps dumps() {
+    std::ostringstream sink;
+    ScriptDriver driver(*prog, *platform, sink);
+    Dumps all;
+    for (ui::Form* f : prog->app.forms()) {
+      nlohmann::ordered_json form = driver.dumpForm(*f);
+      for (const char* part : {"controls", "menu"})
+        for (auto& [name, state] : form[part].items())
+          if (name.rfind("Recent", 0) != 0) all[f->name() + "." + name] = state.dump();
+      form.erase("controls");
+      form.erase("menu");
+      all[f->name()] = form.dump();
+    }
+    return all;
+  }
+  // The first entry that differs, or "" when the windows are the same.
+  static std::string difference(const Dumps& got, const Dumps& want) {
+    for (const auto& [key, state] : want) {
+      const auto it = got.find(key);
+      if (it == got.end()) return key + " is missing";
+      if (it->second != state) return key + ": " + it->second + "\n  instead of " + state;
+    }
+    return got.size() == want.size() ? "" : "other entries";
+  }
+  // The applied rounds, every number to the bit: the codec's text of them.
+  std::string rounds() {
+    BoutPlan p;
+    p.rounds = prog->ledger().rounds();
+    return encodeBoutPlan(p);
+  }
+  std::vector<std::string> recentCaptions() {
+    std::vector<std::string> captions;
+    for (int i = 1; ui::MenuItem* item = m->findMenuItem("Recent" + std::to_string(i)); ++i)
+      captions.push_back(item->caption());
+    return captions;
+  }
+  std::size_t inputBoxes() {
+    std::size_t n = 0;
+    for (const auto& d : platform->dialogs()) n += d.kind == "input";
+    return n;
+  }
+  // Share Bout… with an answer for the address box, if it asks.
+  void share(const std::string& address = "") {
+    if (!address.empty()) answer(Kind::Input, address);
+    menu(m->actions.shareBout);
+  }
+  void openLink(const std::string& link) {
+    answer(Kind::Input, link);
+    menu(m->actions.openBoutLink);
+  }
+  void apply(int times) {
+    for (int i = 0; i < times; ++i) click(m->apply);
+  }
+  void check(ui::CheckBox& box) {
+    act([&] { box.userClick(); });
+  }
+  // A bout under way in the Amateur rules, fields of every kind changed on both sides.
+  void amateurBout() {
+    menu(m->actions.amateurRules);
+    type(m->sideA.strength, "21");
+    type(m->sideB.knockoutPower, "4");
+    type(m->sideB.rating, "-3");
+    choose(m->sideA.build, 2);
+    choose(m->sideB.cut, 2);
+    choose(m->sideA.style, 5);
+    choose(m->sideB.target, 1);
+    type(m->sideA.aggression, "9");
+    check(m->sideB.cheat);
+    check(m->weightAdvantage);
+    apply(3);
+    type(m->sideA.power, "4");
+  }
+  // The user goes on elsewhere: other rules, other fields, the bout cleared and played anew.
+  void disturb() {
+    act([&] { dc->clear.userClick(); });
+    menu(m->actions.ekoRules);
+    type(m->sideA.strength, "8");
+    type(m->sideB.endurance, "55");
+    choose(m->sideB.style, 2);
+    check(m->sideA.cheat);
+    apply(2);
+    (void)messages();  // a stoppage the new rounds announced
+  }
+};
+
+TEST_F(BoutLinks, ShareAsksOnceForTheAddressAndKeepsIt) {
+  amateurBout();
+  // A fragment and spaces around the address are dropped.
+  share("  " + kAddress + "#old ");
+  EXPECT_EQ(messages(), std::vector<std::string>{kCopied});
+  ASSERT_EQ(inputBoxes(), 1u);
+  EXPECT_EQ(platform->dialogs().back().options.title, "Share Bout");
+  const std::string link = platform->clipboard;
+  EXPECT_EQ(link.rfind(kAddress + "#bout=1.", 0), 0u) << link;
+  EXPECT_EQ(readBytes(path(kShareAddressFileName)), kAddress + "\r\n");
+
+  // The next share, and one after a restart, take the kept address without asking.
+  platform->clipboard.clear();
+  share();
+  EXPECT_EQ(messages(), std::vector<std::string>{kCopied});
+  EXPECT_EQ(inputBoxes(), 1u);
+  EXPECT_EQ(platform->clipboard, link);
+  start({});
+  share();
+  EXPECT_EQ(messages(), std::vector<std::string>{kCopied});
+  EXPECT_EQ(inputBoxes(), 0u);
+  EXPECT_EQ(platform->clipboard.rfind(kAddress + "#bout=1.", 0), 0u);
+}
+
+// Nothing is shared or kept without a web address; a kept file that holds none is asked again.
+TEST_F(BoutLinks, ShareWithoutAnAddressSharesNothing) {
+  const struct {
+    const char* answer;
+    std::vector<std::string> messages;
+  } cases[] = {
+      {"", {}},
+      {"   ", {}},
+      {"ftp://pugnet.example/calc/",
+       {"\"ftp://pugnet.example/calc/\" is no web address: the page's address begins with "
+        "https://."}},
+      {"pugnet.example",
+       {"\"pugnet.example\" is no web address: the page's address begins with https://."}},
+      {"https://", {"\"https://\" is no web address: the page's address begins with https://."}},
+      {"https://pug net.example/",
+       {"\"https://pug net.example/\" is no web address: the page's address begins with "
+        "https://."}},
+  };
+  for (const auto& c : cases) {
+    writeBytes(path(kShareAddressFileName), "not an address\r\n");
+    start({});
+    answer(Kind::Input, c.answer);
+    menu(m->actions.shareBout);
+    EXPECT_EQ(messages(), c.messages) << c.answer;
+    EXPECT_EQ(inputBoxes(), 1u) << c.answer;
+    EXPECT_EQ(platform->clipboard, "") << c.answer;
+    EXPECT_EQ(readBytes(path(kShareAddressFileName)), "not an address\r\n") << c.answer;
+  }
+}
+
+// A bout the window could not bring back is not shared, and nothing is asked first.
+TEST_F(BoutLinks, ShareRefusesFieldsTheRoundCannotUse) {
+  const struct {
+    ui::Edit SideControls::*field;
+    const char *text, *message;
+  } cases[] = {
+      {&SideControls::chin, "", "Fighter B's CHN is empty: the bout cannot be shared."},
+      {&SideControls::endurance, "0",
+       "The bout cannot be shared: fighterB.endurance \"0\" must be a number above 0."},
+  };
+  for (const auto& c : cases) {
+    start({});
+    type(m->sideB.*c.field, c.text);
+    (void)messages();
+    share(kAddress);
+    EXPECT_EQ(messages(), std::vector<std::string>{c.message});
+    EXPECT_EQ(inputBoxes(), 0u);
+    EXPECT_EQ(platform->clipboard, "");
+    EXPECT_FALSE(std::filesystem::exists(path(kShareAddressFileName)));
+  }
+}
+
+TEST_F(BoutLinks, OpenBringsBackEveryWindowAndLeavesRecentFiles) {
+  // A plan in Recent Files, to see that the link adds nothing there.
+  answer(Kind::Save, path("old.pugbout"));
+  menu(m->actions.saveBout);
+  amateurBout();
+  menu(m->actions.advisor);
+  const Dumps before = dumps();
+  const std::string applied = rounds();
+  share(kAddress);
+  EXPECT_EQ(messages(), std::vector<std::string>{kCopied});
+  const std::string link = platform->clipboard;
+
+  disturb();
+  ASSERT_NE(difference(dumps(), before), "");
+  const std::vector<std::string> recent = recentCaptions();
+  const std::string recentFile = readBytes(path(kRecentFilesName));
+  ASSERT_EQ(recent, std::vector<std::string>{"&1 old.pugbout (Bout Plan)"});
+  openLink(link);
+  EXPECT_EQ(difference(dumps(), before), "");
+  EXPECT_EQ(rounds(), applied);
+  EXPECT_EQ(prog->ledger().rounds().size(), 3u);
+  EXPECT_EQ(prog->boutWindow().rounds.rows().size(), 3u);
+  EXPECT_EQ(platform->dialogs().back().options.title, "Open Bout Link");
+  EXPECT_EQ(recentCaptions(), recent);
+  EXPECT_EQ(readBytes(path(kRecentFilesName)), recentFile);
+
+  // The fragment alone, pasted with spaces around it, opens the same bout in a new program.
+  start({});
+  openLink(" " + link.substr(link.find('#')) + "\n");
+  EXPECT_EQ(rounds(), applied);
+  EXPECT_EQ(m->sideA.strength.text(), "21");
+  EXPECT_TRUE(m->sideB.cheat.checked());
+}
+
+TEST_F(BoutLinks, RefusedLinksChangeNothing) {
+  amateurBout();
+  share(kAddress);
+  (void)messages();
+  const std::string link = platform->clipboard;
+  const std::string payload = link.substr(link.find('.', link.find('#')) + 1);
+  disturb();
+  const Dumps before = dumps();
+  const std::string applied = rounds();
+
+  const std::string refused = "Cannot open the bout link: ";
+  const std::pair<std::string, std::string> cases[] = {
+      {kAddress, refused + "it holds no bout (a bout link has #bout= in it)."},
+      {kAddress + "#bout=1." + payload.substr(0, payload.size() / 8 * 4),
+       refused + "it is cut short."},
+      {kAddress + "#bout=1." + payload + "!", refused + "it is damaged."},
+      {kAddress + "#bout=2." + payload,
+       refused +
+           "it was made by a newer version of the calculator (link version 2; this one reads up "
+           "to 1)."},
+      {boutLink(kAddress, pug::deflateRaw("{\"name\": \"Kid\"}")),
+       refused + "it is not a bout plan."},
+  };
+  for (const auto& [text, message] : cases) {
+    openLink(text);
+    EXPECT_EQ(messages(), std::vector<std::string>{message}) << text;
+    EXPECT_EQ(difference(dumps(), before), "") << text;
+    EXPECT_EQ(rounds(), applied) << text;
+  }
+  // A cancelled or blank answer opens nothing and says nothing.
+  menu(m->actions.openBoutLink);
+  openLink(" \r\n");
+  EXPECT_EQ(difference(dumps(), before), "");
+  EXPECT_EQ(recentCaptions(), std::vector<std::string>{});
+}
+
+}  // namespace
