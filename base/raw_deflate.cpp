@@ -13,8 +13,11 @@ EM_JS(int, pug_node_deflate, (const char* data, int size), {
 // -1 damaged, -2 truncated, -3 too large, else the length inflated.
 EM_JS(int, pug_node_inflate, (const char* data, int size, int limit), {
   try {
-    Module.pugZlibOut = require('zlib').inflateRawSync(HEAPU8.slice(data, data + size),
-                                                       { maxOutputLength: limit });
+    const result = require('zlib').inflateRawSync(HEAPU8.slice(data, data + size),
+                                                  { maxOutputLength: limit, info: true });
+    // Node stops at the stream's end; bytes after it make the data damaged, as zlib says.
+    if (result.engine.bytesWritten !== size) return -1;
+    Module.pugZlibOut = result.buffer;
     return Module.pugZlibOut.length;
   } catch (e) {
     if (e.code === 'ERR_BUFFER_TOO_LARGE' || e.code === 'ERR_OUT_OF_RANGE') return -3;

@@ -1,5 +1,6 @@
 #include "engine/files/bout_link.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -96,8 +97,11 @@ FileError boutLinkPayload(std::string_view link, std::string& deflated) {
   int version = 0;
   const std::string_view digits = link.substr(0, dot);
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), version);
-  if (dot == std::string_view::npos || digits.empty() || error == std::errc::invalid_argument ||
-      end != digits.data() + digits.size() || digits.front() == '0')
+  const bool onlyDigits =
+      std::all_of(digits.begin(), digits.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+  if (dot == std::string_view::npos || digits.empty() || !onlyDigits ||
+      error == std::errc::invalid_argument || end != digits.data() + digits.size() ||
+      digits.front() == '0')
     return refused("it is damaged (no version)");
   if (error == std::errc::result_out_of_range || version > kBoutLinkVersion)
     return refused("it was made by a newer version of the calculator (link version " +

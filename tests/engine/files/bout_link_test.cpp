@@ -213,6 +213,9 @@ TEST(BoutLink, PayloadRefusals) {
       {"#bout=x.Zm9v", noVersion},
       {"#bout=1x.Zm9v", noVersion},
       {"#bout=+1.Zm9v", noVersion},
+      {"#bout=-1.Zm9v", noVersion},
+      {"#bout=-0.Zm9v", noVersion},
+      {"#bout=-99999999999.Zm9v", noVersion},
       {"#bout=1", noVersion},
       {"#bout=2.Zm9v", refusal("it was made by a newer version of the calculator (link version 2; "
                                "this one reads up to 1)")},

@@ -9,7 +9,22 @@ const site = new URL('../../../web/site-src/', import.meta.url);
 test('the page preloads every module', () => {
   const html = fs.readFileSync(new URL('index.html', site), 'utf8');
   const listed = [...html.matchAll(/<link rel="modulepreload" href="js\/([^"]+)">/g)].map((m) => m[1]);
-  const modules = fs.readdirSync(new URL('js/', site)).filter((f) => f.endsWith('.js') && f !== 'main.js');
+  // start.js is the one classic script: it sets up Module before the program loads.
+  const modules = fs.readdirSync(new URL('js/', site))
+    .filter((f) => f.endsWith('.js') && f !== 'main.js' && f !== 'start.js');
   assert.deepEqual(listed.sort(), modules.sort());
   assert.match(html, /<script type="module" src="js\/main.js"><\/script>/);
+});
+
+// The Content Security Policy allows no inline script: every script of the page is a file.
+test('the page has no inline script and allows only its own', () => {
+  const html = fs.readFileSync(new URL('index.html', site), 'utf8');
+  for (const m of html.matchAll(/<script([^>]*)>([\s\S]*?)<\/script>/g)) {
+    assert.match(m[1], /\ssrc="/, 'a script without src');
+    assert.equal(m[2].trim(), '');
+  }
+  const csp = html.match(/<meta http-equiv="Content-Security-Policy" content="([^"]+)">/);
+  assert.ok(csp, 'no Content-Security-Policy');
+  assert.match(csp[1], /script-src 'self' 'wasm-unsafe-eval';/);
+  assert.doesNotMatch(csp[1], /'unsafe-inline'|'unsafe-eval'|\*/);
 });

@@ -35,13 +35,18 @@ export function ready() {
 // Sends the user's action to the program; null when it cannot take one now, else a promise
 // of its end.
 export function send(kind, form, control, value, text) {
+  return call('pugweb_input', ['number', 'number', 'number', 'number', 'string'],
+    [kind, form, control, value, text || '']);
+}
+
+// Calls the program's exported function `name`, which may wait for a dialog, as one action.
+export function call(name, types, args) {
   if (!ready()) return null;
   state.busy++;
   const t0 = performance.now();
   let result;
   try {
-    result = Module.ccall('pugweb_input', null, ['number', 'number', 'number', 'number', 'string'],
-      [kind, form, control, value, text || ''], { async: true });
+    result = Module.ccall(name, null, types, args, { async: true });
   } catch (e) {
     state.busy--;
     failed(String(e && e.stack || e));

@@ -7,6 +7,7 @@ import { message, question, inputBox, fileDialog } from './dialogs.js';
 import { decodePicture, restoreKept, keep, forget, download, copyText, downloads, shares, copied } from './files.js';
 import { installMenuKeys } from './menu_keys.js';
 import { installDrops } from './drops.js';
+import { deflateRaw, inflateRaw, pageAddress, shareLink, openStartLink, sharedLinks } from './links.js';
 
 state.desk = document.getElementById('desk');
 installMenuKeys();
@@ -14,9 +15,14 @@ installDrops();
 
 export const pugView = {
   build, update, picture, failed, terminated,
-  // The tool windows not shown are filled once the main window is on the screen.
-  started: () => started(fillRest),
+  // The bout of a link the page was opened with, then the tool windows not shown are filled,
+  // once the main window is on the screen.
+  started: () => started(() => {
+    openStartLink();
+    fillRest();
+  }),
   message, question, inputBox, decodePicture, keep, forget, download, copyText,
+  deflateRaw, inflateRaw, pageAddress, shareLink,
   // The program's file system reaches the page with these two calls; drops write into it.
   restoreKept(fs, folder) {
     state.files = { fs, folder };
@@ -27,7 +33,7 @@ export const pugView = {
     return fileDialog(o);
   },
   // For tests and measurements.
-  timings, downloads, shares, copied,
+  timings, downloads, shares, copied, sharedLinks,
   idle: () => state.pending,
   isBusy: () => state.busy > 0 || state.modalDepth > 0 || state.unfilled.length > 0,
   form: (name) => state.forms.find((f) => f.desc.name === name),
