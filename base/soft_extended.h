@@ -7,10 +7,12 @@
 // normalised form with exp_ below kMinExp (their low bits are then zero), so the operations
 // never see an unnormalised significand. Zero has sig_ 0 and exp_ kZeroExp; infinity sig_ 0
 // and NaN sig_ != 0, both with exp_ kSpecialExp.
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <type_traits>
 
@@ -113,77 +115,85 @@ class SoftExtended {
   constexpr SoftExtended operator-() const { return raw(!neg_, exp_, sig_); }
   constexpr SoftExtended operator+() const { return *this; }
 
-  friend SoftExtended operator+(SoftExtended a, SoftExtended b) { return add(a, b); }
-  friend SoftExtended operator-(SoftExtended a, SoftExtended b) { return add(a, -b); }
-
+  // Operands whose exponents are near 0 (nearly all) take the short paths: their results are
+  // normal and finite, so those round without checking the range. The rest go out of line.
+  friend SoftExtended operator+(SoftExtended a, SoftExtended b) {
+    if (easy(a, b)) [[likely]]
+      return addRegular<true>(a, b);
+    return addAny(a, b);
+  }
+  friend SoftExtended operator-(SoftExtended a, SoftExtended b) {
+    if (easy(a, b)) [[likely]]
+      return addRegular<true>(a, -b);
+    return addAny(a, -b);
+  }
   friend SoftExtended operator*(SoftExtended a, SoftExtended b) {
-    if (!a.regular() || !b.regular()) [[unlikely]]
-      return mulSpecial(a, b, a.neg_ != b.neg_);
-    return mulRegular(a, b);
+    if (easy(a, b)) [[likely]]
+      return mulRegular<true>(a, b);
+    return mulAny(a, b);
   }
   friend SoftExtended operator/(SoftExtended a, SoftExtended b) {
-    if (!a.regular() || !b.regular()) [[unlikely]]
-      return divSpecial(a, b, a.neg_ != b.neg_);
-    return divRegular(a, b);
+    if (easy(a, b)) [[likely]]
+      return divRegular<true>(a, b);
+    return divAny(a, b);
   }
 
   // Mixed with a double or an integer, which converts exactly first. A normal double or a
-  // non-zero integer (nearly always the case) goes straight to the finite non-zero path: only
-  // the other operand needs checking.
+  // non-zero integer (nearly always the case) is easy: only the other operand needs checking.
   template <soft_detail::Mixable T>
   friend SoftExtended operator+(SoftExtended a, T b) {
     SoftExtended c;
-    if (regularOperand(b, c) && a.regular()) [[likely]]
-      return addRegular(a, c);
+    if (regularOperand(b, c) && easy(a)) [[likely]]
+      return addRegular<true>(a, c);
     return addAny(a, SoftExtended(b));
   }
   template <soft_detail::Mixable T>
   friend SoftExtended operator+(T a, SoftExtended b) {
     SoftExtended c;
-    if (regularOperand(a, c) && b.regular()) [[likely]]
-      return addRegular(c, b);
+    if (regularOperand(a, c) && easy(b)) [[likely]]
+      return addRegular<true>(c, b);
     return addAny(SoftExtended(a), b);
   }
   template <soft_detail::Mixable T>
   friend SoftExtended operator-(SoftExtended a, T b) {
     SoftExtended c;
-    if (regularOperand(b, c) && a.regular()) [[likely]]
-      return addRegular(a, -c);
+    if (regularOperand(b, c) && easy(a)) [[likely]]
+      return addRegular<true>(a, -c);
     return addAny(a, -SoftExtended(b));
   }
   template <soft_detail::Mixable T>
   friend SoftExtended operator-(T a, SoftExtended b) {
     SoftExtended c;
-    if (regularOperand(a, c) && b.regular()) [[likely]]
-      return addRegular(c, -b);
+    if (regularOperand(a, c) && easy(b)) [[likely]]
+      return addRegular<true>(c, -b);
     return addAny(SoftExtended(a), -b);
   }
   template <soft_detail::Mixable T>
   friend SoftExtended operator*(SoftExtended a, T b) {
     SoftExtended c;
-    if (regularOperand(b, c) && a.regular()) [[likely]]
-      return mulRegular(a, c);
+    if (regularOperand(b, c) && easy(a)) [[likely]]
+      return mulRegular<true>(a, c);
     return mulAny(a, SoftExtended(b));
   }
   template <soft_detail::Mixable T>
   friend SoftExtended operator*(T a, SoftExtended b) {
     SoftExtended c;
-    if (regularOperand(a, c) && b.regular()) [[likely]]
-      return mulRegular(c, b);
+    if (regularOperand(a, c) && easy(b)) [[likely]]
+      return mulRegular<true>(c, b);
     return mulAny(SoftExtended(a), b);
   }
   template <soft_detail::Mixable T>
   friend SoftExtended operator/(SoftExtended a, T b) {
     SoftExtended c;
-    if (regularOperand(b, c) && a.regular()) [[likely]]
-      return divRegular(a, c);
+    if (regularOperand(b, c) && easy(a)) [[likely]]
+      return divRegular<true>(a, c);
     return divAny(a, SoftExtended(b));
   }
   template <soft_detail::Mixable T>
   friend SoftExtended operator/(T a, SoftExtended b) {
     SoftExtended c;
-    if (regularOperand(a, c) && b.regular()) [[likely]]
-      return divRegular(c, b);
+    if (regularOperand(a, c) && easy(b)) [[likely]]
+      return divRegular<true>(c, b);
     return divAny(SoftExtended(a), b);
   }
 
@@ -287,6 +297,16 @@ class SoftExtended {
   constexpr bool regular() const {
     return static_cast<uint32_t>(exp_ - kMinSubExp) <= static_cast<uint32_t>(kMaxExp - kMinSubExp);
   }
+  // Exponents in [-kEasy, kEasy): the sum, difference, product and quotient of two such values
+  // (a normalisation shift included) stay inside the normal range.
+  static constexpr int32_t kEasy = 4096;
+  static constexpr bool easy(SoftExtended x) {
+    return static_cast<uint32_t>(x.exp_ + kEasy) < uint32_t{2 * kEasy};
+  }
+  static constexpr bool easy(SoftExtended a, SoftExtended b) {
+    return (static_cast<uint32_t>(a.exp_ + kEasy) | static_cast<uint32_t>(b.exp_ + kEasy)) <
+           uint32_t{2 * kEasy};
+  }
   constexpr bool isNan() const { return (exp_ == kSpecialExp) & (sig_ != 0); }
   // a < b, or a <= b. Finite operands compare their magnitudes, in the order the signs say;
   // opposite signs decide alone unless both are zero.
@@ -333,9 +353,10 @@ class SoftExtended {
   }
 
   // (hi, lo) x 2^(e - 127) with bit 63 of hi set, rounded once to 64 bits, to nearest, ties
-  // to even.
-  static SoftExtended round(bool neg, int32_t e, uint64_t hi, uint64_t lo) {
-    if (static_cast<uint32_t>(e - kMinExp) >= static_cast<uint32_t>(kMaxExp - kMinExp))
+  // to even. inRange: e is known to be a normal exponent and e + 1 finite.
+  template <bool inRange = false>
+  [[gnu::always_inline]] static SoftExtended round(bool neg, int32_t e, uint64_t hi, uint64_t lo) {
+    if (!inRange && static_cast<uint32_t>(e - kMinExp) >= static_cast<uint32_t>(kMaxExp - kMinExp))
         [[unlikely]] {
       return roundOutside(neg, e, static_cast<U128>(hi) << 64 | lo);
     }
@@ -365,13 +386,15 @@ class SoftExtended {
     }
   }
 
-  // Both operands finite and non-zero.
+  // Both operands finite and non-zero; inRange: both also easy.
+  template <bool inRange = false>
   static SoftExtended mulRegular(SoftExtended a, SoftExtended b) {
     const soft_detail::Wide p = soft_detail::mulWide(a.sig_, b.sig_);  // in [2^126, 2^128)
     const int low = static_cast<int>(~p.hi >> 63);                     // 1 when bit 127 is clear
-    return round(a.neg_ != b.neg_, a.exp_ + b.exp_ + 1 - low, p.hi << low | (p.lo >> 63 & low),
-                 p.lo << low);
+    return round<inRange>(a.neg_ != b.neg_, a.exp_ + b.exp_ + 1 - low,
+                          p.hi << low | (p.lo >> 63 & low), p.lo << low);
   }
+  template <bool inRange = false>
   static SoftExtended divRegular(SoftExtended a, SoftExtended b) {
     // A quotient in [2^63, 2^64). The remainder stands in for the bits after it: above or
     // below half the divisor, or nothing. It is never exactly half: then 2q + 1, odd and
@@ -379,32 +402,47 @@ class SoftExtended {
     const uint64_t ge = a.sig_ >= b.sig_;  // a's significand x 2^(64 - ge)
     uint64_t q = 0, r = 0;
     soft_detail::divideWide(a.sig_ >> ge, a.sig_ << 63 & (0 - ge), b.sig_, q, r);
-    const uint64_t lo = uint64_t{r > b.sig_ - r} << 63 | (r != 0);
-    return round(a.neg_ != b.neg_, a.exp_ - b.exp_ - 1 + static_cast<int32_t>(ge), q, lo);
+    const uint64_t up = r > b.sig_ - r;
+    const int32_t e = a.exp_ - b.exp_ - 1 + static_cast<int32_t>(ge);
+    if constexpr (inRange) {  // with no tie, rounding is adding up
+      q += up;
+      if (q == 0) [[unlikely]]
+        return raw(a.neg_ != b.neg_, e + 1, kTop);  // all ones rounded up to 2^64
+      return raw(a.neg_ != b.neg_, e, q);
+    }
+    return round(a.neg_ != b.neg_, e, q, up << 63 | (r != 0));
   }
-  // The mixed operations' rare operands, out of line.
-  [[gnu::noinline]] static SoftExtended addAny(SoftExtended a, SoftExtended b) { return add(a, b); }
-  [[gnu::noinline]] static SoftExtended mulAny(SoftExtended a, SoftExtended b) { return a * b; }
-  [[gnu::noinline]] static SoftExtended divAny(SoftExtended a, SoftExtended b) { return a / b; }
-
-  // a + b; subtraction flips b's sign first. Which operand is larger is a coin flip to a branch
-  // predictor, so masks select it; whether the signs differ is mostly the same at one place in
-  // a formula, so it branches, and each way does only its own work.
-  static SoftExtended add(SoftExtended a, SoftExtended b) {
+  // Any operands, out of line: the operators' rare cases.
+  [[gnu::noinline]] static SoftExtended addAny(SoftExtended a, SoftExtended b) {
     if (!a.regular() || !b.regular()) [[unlikely]]
       return addSpecial(a, b);
     return addRegular(a, b);
   }
+  [[gnu::noinline]] static SoftExtended mulAny(SoftExtended a, SoftExtended b) {
+    if (!a.regular() || !b.regular()) [[unlikely]]
+      return mulSpecial(a, b, a.neg_ != b.neg_);
+    return mulRegular(a, b);
+  }
+  [[gnu::noinline]] static SoftExtended divAny(SoftExtended a, SoftExtended b) {
+    if (!a.regular() || !b.regular()) [[unlikely]]
+      return divSpecial(a, b, a.neg_ != b.neg_);
+    return divRegular(a, b);
+  }
+
+  // a + b of finite non-zero operands; subtraction flips b's sign first. The larger operand is
+  // selected without branching (which is larger is a coin flip to a branch predictor); whether
+  // the signs differ is mostly the same at one place in a formula, so it branches, and each way
+  // does only its own work.
+  template <bool inRange = false>
   static SoftExtended addRegular(SoftExtended a, SoftExtended b) {
     const bool swap = magnitude(a) < magnitude(b);
-    const uint64_t pick = 0 - uint64_t{swap};
-    const uint64_t big = a.sig_ ^ ((a.sig_ ^ b.sig_) & pick);
-    const uint64_t small = b.sig_ ^ ((a.sig_ ^ b.sig_) & pick);
-    const int32_t flip = -static_cast<int32_t>(swap);
-    const int32_t e = a.exp_ ^ ((a.exp_ ^ b.exp_) & flip);
-    const auto d = static_cast<uint32_t>(((a.exp_ - b.exp_) ^ flip) - flip);  // the distance
-    const bool neg = a.neg_ ^ ((a.neg_ ^ b.neg_) & static_cast<uint32_t>(flip));
-    const bool subtract = a.neg_ != b.neg_;
+    const uint64_t either = a.sig_ ^ b.sig_;
+    const uint64_t big = a.sig_ ^ (either & (0 - uint64_t{swap}));
+    const uint64_t small = big ^ either;
+    const int32_t e = std::max(a.exp_, b.exp_);
+    const auto d = static_cast<uint32_t>(std::abs(a.exp_ - b.exp_));  // the distance
+    const uint32_t subtract = a.neg_ ^ b.neg_;
+    const bool neg = a.neg_ ^ (subtract & uint32_t{swap});
     if (d > 63) [[unlikely]]
       return addFar(neg, e, big, small, d, subtract);
     // The smaller aligned to the larger, small x 2^(64 - d) as (high, low): exact.
@@ -416,14 +454,14 @@ class SoftExtended {
       const uint64_t mask = 0 - carry;
       const uint64_t hi = sum ^ ((sum ^ (sum >> 1 | kTop)) & mask);
       const uint64_t lo = low ^ ((low ^ (sum << 63 | low >> 1)) & mask);
-      return round(neg, e + static_cast<int32_t>(carry), hi, lo);
+      return round<inRange>(neg, e + static_cast<int32_t>(carry), hi, lo);
     }
     const uint64_t lo = 0 - low;
     const uint64_t hi = big - high - (low != 0);
     if (hi == 0) [[unlikely]]
       return cancelled(neg, e, lo);      // all of the larger's bits cancelled: d is 0 or 1
     const int z = std::countl_zero(hi);  // 0 or 1, more only when d is 0 or 1
-    return round(neg, e - z, hi << z | lo >> 1 >> (63 - z), lo << z);
+    return round<inRange>(neg, e - z, hi << z | lo >> 1 >> (63 - z), lo << z);
   }
   static SoftExtended addFar(bool neg, int32_t e, uint64_t big, uint64_t small, uint32_t d,
                              bool subtract);

@@ -509,6 +509,39 @@ TEST(SoftExtendedIdentity, AdditionPathsMatchX87) {
   EXPECT_EQ(diff.count(), 0);
 }
 
+// Exponents at the edges of the range where +, -, * and / skip their range checks (about
+// 2^-4096 to 2^4096) and just outside it, with significands that round up to a carry, against
+// each other and against doubles.
+TEST(SoftExtendedIdentity, ShortPathEdgesMatchX87) {
+  const uint64_t sigs[] = {uint64_t{1} << 63, ~uint64_t{0}, 0xC000000000000001};
+  const int exponents[] = {-4098, -4097, -4096, -4095, -1, 0, 4094, 4095, 4096, 4097};
+  std::vector<long double> values;
+  for (const uint64_t m : sigs) {
+    for (const int e : exponents) {
+      const long double v = fromBits({m, static_cast<uint16_t>(16383 + e)});
+      values.push_back(v);
+      values.push_back(-v);
+    }
+  }
+  const double doubles[] = {1.0, -3.0, 0.1, DBL_MIN, DBL_MAX, 0x1.fffffffffffffp-1};
+  Differences diff;
+  for (const long double a : values) {
+    const SoftExtended sa = soft(a);
+    for (const long double b : values) {
+      const SoftExtended sb = soft(b);
+      diff.check(same(sa + sb, a + b) && same(sa - sb, a - b) && same(sa * sb, a * b) &&
+                     same(sa / sb, a / b),
+                 [&] { return hex(a) + ", " + hex(b); });
+    }
+    for (const double d : doubles) {
+      diff.check(same(sa + d, a + d) && same(d - sa, d - a) && same(sa * d, a * d) &&
+                     same(sa / d, a / d) && same(d / sa, d / a),
+                 [&] { return hex(a) + " with double " + hex(d); });
+    }
+  }
+  EXPECT_EQ(diff.count(), 0);
+}
+
 // Doubles and integers of every kind as the other operand of a mixed operation: the normal
 // ones take a shorter path than zeros, subnormals, infinities and NaN.
 TEST(SoftExtendedIdentity, MixedOperandsMatchX87) {
