@@ -249,6 +249,15 @@ void Program::openRecentFile(std::size_t index) {
   }
 }
 
+void Program::searchAdviceAway(std::function<void(int, std::uint32_t, const AdviceJob&)> away) {
+  advisor_->searchAway = std::move(away);
+}
+
+void Program::adviceArrived(int side, std::uint32_t ticket, const std::array<std::string, 5>& texts,
+                            const std::string& error) {
+  advisor_->adviceArrived(side, ticket, texts, error);
+}
+
 bool Program::openBoutLink(const std::string& link) {
   MainContext c = links_->context();
   return ::openBoutLink(c, link);

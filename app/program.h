@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +11,7 @@
 #include "app/common/session.h"
 #include "ui/form.h"
 
+struct AdviceJob;
 class MainWindow;
 class AboutWindow;
 class DecisionCaptureWindow;
@@ -49,6 +52,11 @@ class Program {
   BoutLedger& ledger() { return *ledger_; }
   // Opens the bout a link carries (the page opened with one), as File > Open Bout Link does.
   bool openBoutLink(const std::string& link);
+  // The page runs the Tactic Advisor's searches in its worker: where they go and their answers
+  // (AdvisorWindow::searchAway and adviceArrived).
+  void searchAdviceAway(std::function<void(int, std::uint32_t, const AdviceJob&)> away);
+  void adviceArrived(int side, std::uint32_t ticket, const std::array<std::string, 5>& texts,
+                     const std::string& error);
   Recalculation& recalculation() { return *recalculation_; }
 
  private:

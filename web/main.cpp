@@ -1,11 +1,15 @@
 // The calculator in the browser: the program's forms shown as HTML (web/site-src/js/).
 #include <emscripten.h>
 
+#include <array>
+#include <cstdint>
 #include <exception>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/program.h"
+#include "engine/advisor/search.h"
 #include "engine/files/recent_files.h"
 #include "engine/files/settings_file.h"
 #include "ui/web/web_platform.h"
@@ -25,9 +29,31 @@ std::vector<std::string> keptFiles(const Session& session) {
 }
 
 ui::web::WebPlatform platform;
-Program* running = nullptr;
+Program* running = nullptr;  // the program main started
+
+// clang-format off
+EM_JS(void, pugweb_advise, (int side, unsigned ticket, const void* job, int size), {
+  pugView.adviseAway(side, ticket, HEAPU8.slice(job, job + size));
+});
+// clang-format on
 
 }  // namespace
+
+// The advisor's worker has answered a search: its five texts, one per line, or an error.
+extern "C" EMSCRIPTEN_KEEPALIVE void pugweb_advice(int side, unsigned ticket, const char* texts,
+                                                   const char* error) {
+  ui::web::HtmlView* view = ui::web::HtmlView::current();
+  if (!view || !running) return;
+  std::array<std::string, 5> lines;
+  std::string_view rest = texts ? texts : "";
+  for (std::string& line : lines) {
+    const std::size_t end = rest.find('\n');
+    line = std::string(rest.substr(0, end));
+    rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+  }
+  const std::string message = error ? error : "";
+  view->runAction([&] { running->adviceArrived(side, ticket, lines, message); });
+}
 
 // The page was opened with a bout link: its bout, as Open Bout Link opens one.
 extern "C" EMSCRIPTEN_KEEPALIVE void pugweb_open_link(const char* link) {
@@ -36,9 +62,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void pugweb_open_link(const char* link) {
 }
 
 int main() {
-  // Kept for the page's lifetime: the page calls into them after main returns.
   platform.restoreKept();
-  // The page has no command line: the program starts as the desktop's without arguments.
+  // Kept for the page's lifetime: the page calls into it after main returns. The page has no
+  // command line: the program starts as the desktop's without arguments.
   static Program program(platform, std::vector<std::string>{});
   running = &program;
   platform.title = kApplicationTitle;
@@ -48,6 +74,10 @@ int main() {
     platform.showMessage(kApplicationTitle, e.what());
     return 1;
   }
+  // The advisor's searches run in the page's worker, off the thread that takes the keys.
+  program.searchAdviceAway([](int side, std::uint32_t ticket, const AdviceJob& job) {
+    pugweb_advise(side, ticket, &job, static_cast<int>(sizeof job));
+  });
   static ui::web::HtmlView view(program.app);
   view.afterAction = [] { platform.afterAction(); };
   platform.keptFiles = [] { return keptFiles(program.session); };

@@ -127,15 +127,45 @@ void AdvisorWindow::run(const AdvisorRequest& request, int side) {
   // ends the run quietly, as it stops the round's calculation.
   if (!(eOwn > 0) || !(eOpp > 0)) return;
 
-  const Advice advice = searchTactics(own.fighter, opp.fighter, *opp.tactics, eOwn, eOpp);
   if (side != 1 && side != 2) {
+    // Reported where the search would end; nothing is shown.
+    searchTactics(own.fighter, opp.fighter, *opp.tactics, eOwn, eOpp);
     app().showMessage("error calling advisor");
     return;
   }
-  const std::array<std::string, kResults> texts = adviceTexts(advice);
+  if (searchAway) {
+    const std::size_t s = static_cast<std::size_t>(side - 1);
+    pending_[s] = ++tickets_;
+    arrived_[s].reset();
+    searchAway(side, tickets_, AdviceJob{own.fighter, opp.fighter, *opp.tactics, eOwn, eOpp});
+    return;
+  }
+  showTexts(side, adviceTexts(searchTactics(own.fighter, opp.fighter, *opp.tactics, eOwn, eOpp)));
+}
+
+void AdvisorWindow::showTexts(int side, const std::array<std::string, kResults>& texts) {
   Block& b = block(side);
   for (int i = 0; i < kResults; ++i)
     b.rows[static_cast<std::size_t>(i)].result.setCaption(texts[static_cast<std::size_t>(i)]);
+}
+
+void AdvisorWindow::adviceArrived(int side, std::uint32_t ticket,
+                                  const std::array<std::string, kResults>& texts,
+                                  const std::string& error) {
+  if (side != 1 && side != 2) return;
+  const std::size_t s = static_cast<std::size_t>(side - 1);
+  if (pending_[s] != ticket) return;
+  arrived_[s] = Answer{texts, error};
+  for (std::size_t i = 0; i < 2; ++i)
+    if (pending_[i] && !arrived_[i]) return;
+  std::array<std::optional<Answer>, 2> answers;
+  answers.swap(arrived_);
+  pending_ = {};
+  for (std::size_t i = 0; i < 2; ++i) {
+    if (!answers[i]) continue;
+    if (!answers[i]->error.empty()) throw FloatError(answers[i]->error);
+    showTexts(static_cast<int>(i) + 1, answers[i]->texts);
+  }
 }
 
 void AdvisorWindow::showAndRun() {

@@ -1,8 +1,11 @@
 #pragma once
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "engine/advisor/search.h"
 #include "engine/bout/records.h"
 #include "ui/form.h"
 
@@ -61,7 +64,30 @@ class AdvisorWindow : public ui::Form {
   // prepared them (EKO, the KP cap).
   void refresh(const Fighter& preparedA, const Fighter& preparedB);
 
+  // Where the searches run. Unset (the desktop, the driver): at once, inside run. Set (the
+  // page): run hands its side's search away under a ticket and returns; the answer comes back
+  // through adviceArrived.
+  std::function<void(int side, std::uint32_t ticket, const AdviceJob& job)> searchAway;
+  // A search handed away has ended: its five texts, or the message of the arithmetic error that
+  // stopped it. An answer to a ticket since superseded is dropped. The results show once every
+  // side's latest search has answered, side 1 first, as run shows them one after the other, so
+  // the window never shows one side's answer to newer inputs beside the other's to older ones
+  // it would not show; an error is raised where the first side with one would have raised it.
+  void adviceArrived(int side, std::uint32_t ticket, const std::array<std::string, 5>& texts,
+                     const std::string& error);
+  // Searches handed away and not yet shown.
+  bool searching() const { return pending_[0] || pending_[1]; }
+
  private:
+  void showTexts(int side, const std::array<std::string, kResults>& texts);
+
   AdvisorInputs& inputs_;
   std::array<Block, 2> blocks_;
+  struct Answer {
+    std::array<std::string, kResults> texts;
+    std::string error;
+  };
+  std::uint32_t tickets_ = 0;
+  std::array<std::uint32_t, 2> pending_{};  // the latest ticket of each side, 0 for none
+  std::array<std::optional<Answer>, 2> arrived_;
 };

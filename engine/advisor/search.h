@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "base/extended.h"
 #include "engine/bout/records.h"
@@ -51,6 +52,15 @@ Tactics koTestLine(Style style);
 // penalty), unrounded.
 Ext koStunRatio(const Fighter& advised, const Fighter& opponent, const Tactics& line,
                 const Tactics& koLine, double eOwn, double eOpp);
+
+// What one side's run reads, as plain bytes: the page hands it to the advisor's worker, built
+// from this same definition.
+struct AdviceJob {
+  Fighter advised, opponent;
+  Tactics current;  // the opponent's line
+  double eOwn = 1, eOpp = 1;
+};
+static_assert(std::is_trivially_copyable_v<AdviceJob>);
 
 // A whole run: the style probe, the main search (3,645 candidates against `current`, the
 // opponent's line) and the KO search (1,188 candidates against the 1/1/18 line). Both endurance

@@ -37,8 +37,9 @@ ALLOWED = {
     "app": ["base", "engine", "ui", "app/**"],
     "cli": ["base", "engine", "ui", "ui/headless", "picture", "app", "cli"],
     "gui": ["base", "ui", "ui/qt", "app"],
-    # The browser's program also keeps the settings file's picture in the browser's storage.
-    "web": ["base", "engine/files", "ui", "ui/web", "app"],
+    # The browser's program also keeps the settings file's picture in the browser's storage,
+    # and hands the advisor's searches (engine/advisor) to its worker, which runs them.
+    "web": ["base", "engine/files", "engine/advisor", "ui", "ui/web", "app"],
     "bench": ["base", "engine", "ui", "ui/headless", "ui/qt", "app/**"],
     "fuzz": ["base", "engine", "picture", "ui"],
     "tests/base": ["base"],

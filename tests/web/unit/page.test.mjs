@@ -9,9 +9,10 @@ const site = new URL('../../../web/site-src/', import.meta.url);
 test('the page preloads every module', () => {
   const html = fs.readFileSync(new URL('index.html', site), 'utf8');
   const listed = [...html.matchAll(/<link rel="modulepreload" href="js\/([^"]+)">/g)].map((m) => m[1]);
-  // start.js is the one classic script: it sets up Module before the program loads.
+  // start.js sets up Module before the program loads and advisor_worker.js is a worker's:
+  // classic scripts, no modules.
   const modules = fs.readdirSync(new URL('js/', site))
-    .filter((f) => f.endsWith('.js') && f !== 'main.js' && f !== 'start.js');
+    .filter((f) => f.endsWith('.js') && !['main.js', 'start.js', 'advisor_worker.js'].includes(f));
   assert.deepEqual(listed.sort(), modules.sort());
   assert.match(html, /<script type="module" src="js\/main.js"><\/script>/);
 });

@@ -25,7 +25,10 @@ export const state = {
   unfilled: [],        // windows whose controls are still to be built
 };
 
-export const timings = { start: performance.now(), started: null, inputs: [] };
+export const timings = {
+  start: performance.now(), started: null, inputs: [],
+  advisorWorker: [], advisorSettled: null,  // a search's time in its worker; the last settling
+};
 
 // The program is waiting for the user (nothing in flight, no dialog open).
 export function ready() {

@@ -8,6 +8,7 @@ import { decodePicture, restoreKept, keep, forget, download, copyText, downloads
 import { installMenuKeys } from './menu_keys.js';
 import { installDrops } from './drops.js';
 import { deflateRaw, inflateRaw, pageAddress, shareLink, openStartLink, sharedLinks } from './links.js';
+import { adviseAway, settled as adviceSettled } from './advisor.js';
 
 state.desk = document.getElementById('desk');
 installMenuKeys();
@@ -22,7 +23,7 @@ export const pugView = {
     fillRest();
   }),
   message, question, inputBox, decodePicture, keep, forget, download, copyText,
-  deflateRaw, inflateRaw, pageAddress, shareLink,
+  deflateRaw, inflateRaw, pageAddress, shareLink, adviseAway,
   // The program's file system reaches the page with these two calls; drops write into it.
   restoreKept(fs, folder) {
     state.files = { fs, folder };
@@ -35,7 +36,8 @@ export const pugView = {
   // For tests and measurements.
   timings, downloads, shares, copied, sharedLinks,
   idle: () => state.pending,
-  isBusy: () => state.busy > 0 || state.modalDepth > 0 || state.unfilled.length > 0,
+  isBusy: () => state.busy > 0 || state.modalDepth > 0 || state.unfilled.length > 0 ||
+    !adviceSettled(),
   form: (name) => state.forms.find((f) => f.desc.name === name),
 };
 
