@@ -3,20 +3,23 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 
 namespace {
 
 constexpr std::string_view kAlphabet =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
 
-constexpr std::array<signed char, 256> decodingTable() {
-  std::array<signed char, 256> table{};
-  table.fill(-1);
+// Each character's six bits; 64 for a character outside the alphabet.
+constexpr std::uint8_t kNotBase64 = 64;
+constexpr std::array<std::uint8_t, 256> decodingTable() {
+  std::array<std::uint8_t, 256> table{};
+  table.fill(kNotBase64);
   for (std::size_t i = 0; i < kAlphabet.size(); ++i)
-    table[static_cast<unsigned char>(kAlphabet[i])] = static_cast<signed char>(i);
+    table[static_cast<unsigned char>(kAlphabet[i])] = static_cast<std::uint8_t>(i);
   return table;
 }
-constexpr std::array<signed char, 256> kDecoding = decodingTable();
+constexpr std::array<std::uint8_t, 256> kDecoding = decodingTable();
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -60,9 +63,9 @@ bool base64UrlDecode(std::string_view text, std::string& bytes) {
   unsigned bits = 0;
   int count = 0;
   for (char c : text) {
-    const int v = kDecoding[static_cast<unsigned char>(c)];
-    if (v < 0) return false;
-    bits = (bits << 6 | static_cast<unsigned>(v)) & 0xFFFFFF;
+    const unsigned v = kDecoding[static_cast<unsigned char>(c)];
+    if (v == kNotBase64) return false;
+    bits = (bits << 6 | v) & 0xFFFFFF;
     count += 6;
     if (count >= 8) {
       count -= 8;
