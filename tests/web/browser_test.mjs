@@ -451,25 +451,54 @@ for (const file of fs.readdirSync(here).filter((f) => /^browser_.+\.mjs$/.test(f
 }
 
 // ---- Speed ----------------------------------------------------------------------------------
-await test('speed: one edit with the Tactic Advisor open (median over 60 edits)', async (open) => {
+// Per edit with the Tactic Advisor open: the main thread's time (the edit's action and the
+// actions that show the workers' answers) and the time from the key to the advisor's lines
+// settled. Throttling through the DevTools protocol slows only the page's main thread, so
+// there a worker's search counts four times its measured time (the critical path: the longer
+// side with two workers, both sides with one).
+const p90 = (v) => { const s = [...v].sort((a, b) => a - b); return s.length ? s[Math.min(s.length - 1, Math.floor(s.length * 0.9))] : NaN; };
+async function advisorEdits(calc, count, slowdown) {
+  const edits = await calc.page.evaluate(async (count) => {
+    const el = pugView.form('frmmain').controls.find((c) => c.desc.name === 'txtstr1').el;
+    const t = pugView.timings;
+    const out = [];
+    for (let i = 0; i < count; ++i) {
+      t.inputs.length = 0;
+      t.advisorWorker.length = 0;
+      el.value = String(10 + (i % 10));
+      const t0 = performance.now();
+      el.dispatchEvent(new Event('input'));
+      while (pugView.isBusy()) await new Promise((r) => setTimeout(r, 1));
+      out.push({ main: t.inputs.reduce((a, b) => a + b, 0), settled: t.advisorSettled - t0,
+        worker: [...t.advisorWorker], workers: pugView.advisorWorkers() });
+    }
+    return out;
+  }, count);
+  const settled = edits.map((e) => {
+    const away = e.workers >= 2 ? Math.max(0, ...e.worker) : e.worker.reduce((a, b) => a + b, 0);
+    return e.settled + (slowdown - 1) * away;
+  });
+  return { mainP90: p90(edits.map((e) => e.main)), settledMedian: median(settled),
+    workerMedian: median(edits.map((e) => Math.max(0, ...e.worker))) };
+}
+
+await test('speed: edits with the Tactic Advisor open, at full speed and with the CPU slowed 4x', async (open) => {
   const calc = await open();
   await calc.menu('Advisor1');
   await calc.settle();
   await calc.screenshotForm('frmadvisor', path.join(shots, 'frmadvisor-open.png'));
-  const times = await calc.page.evaluate(async () => {
-    const el = pugView.form('frmmain').controls.find((c) => c.desc.name === 'txtstr1').el;
-    const out = [];
-    for (let i = 0; i < 60; ++i) {
-      el.value = String(10 + (i % 10));
-      const t0 = performance.now();
-      el.dispatchEvent(new Event('input'));
-      await pugView.idle();
-      out.push(performance.now() - t0);
-    }
-    return out;
-  });
-  figures.editAdvisorOpenMedianMs = +median(times).toFixed(2);
-  figures.editAdvisorOpenFastestMs = +Math.min(...times).toFixed(2);
+  await advisorEdits(calc, 20, 1);  // the workers' code optimised first
+  const full = await advisorEdits(calc, 60, 1);
+  const cdp = await calc.page.createCDPSession();
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+  const slowed = await advisorEdits(calc, 40, 4);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+  const f = (x) => +x.toFixed(2);
+  figures.advisorMainP90Ms = f(full.mainP90);
+  figures.advisorSettledMedianMs = f(full.settledMedian);
+  figures.advisorWorkerMedianMs = f(full.workerMedian);
+  figures.advisorMainP90Ms4x = f(slowed.mainP90);
+  figures.advisorSettledMedianMs4x = f(slowed.settledMedian);
   const closed = await calc.page.evaluate(async () => {
     pugView.form('frmadvisor').el.querySelector('.pw-close').click();
     await pugView.idle();

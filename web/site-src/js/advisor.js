@@ -83,3 +83,8 @@ function showUpdating() {
   if (!busy) form.el.classList.remove('pw-updating');
   else markTimer = setTimeout(() => form.el.classList.toggle('pw-updating', !settled()), 150);
 }
+
+// How many workers search (for measurements): 0 before the first search.
+export function workerCount() {
+  return slots.length;
+}

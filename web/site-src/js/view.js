@@ -8,7 +8,7 @@ import { decodePicture, restoreKept, keep, forget, download, copyText, downloads
 import { installMenuKeys } from './menu_keys.js';
 import { installDrops } from './drops.js';
 import { deflateRaw, inflateRaw, pageAddress, shareLink, openStartLink, sharedLinks } from './links.js';
-import { adviseAway, settled as adviceSettled } from './advisor.js';
+import { adviseAway, settled as adviceSettled, workerCount } from './advisor.js';
 
 state.desk = document.getElementById('desk');
 installMenuKeys();
@@ -34,7 +34,7 @@ export const pugView = {
     return fileDialog(o);
   },
   // For tests and measurements.
-  timings, downloads, shares, copied, sharedLinks,
+  timings, downloads, shares, copied, sharedLinks, advisorWorkers: workerCount,
   idle: () => state.pending,
   isBusy: () => state.busy > 0 || state.modalDepth > 0 || state.unfilled.length > 0 ||
     !adviceSettled(),
