@@ -39,11 +39,10 @@ EM_JS(void, pugweb_advise, (int side, unsigned ticket, const void* job, int size
 
 }  // namespace
 
-// The advisor's worker has answered a search: its five texts, one per line, or an error.
-extern "C" EMSCRIPTEN_KEEPALIVE void pugweb_advice(int side, unsigned ticket, const char* texts,
-                                                   const char* error) {
-  ui::web::HtmlView* view = ui::web::HtmlView::current();
-  if (!view || !running) return;
+namespace {
+
+// One side's answer as the page passed it: its five texts, one per line.
+std::array<std::string, 5> adviceLines(const char* texts) {
   std::array<std::string, 5> lines;
   std::string_view rest = texts ? texts : "";
   for (std::string& line : lines) {
@@ -51,14 +50,29 @@ extern "C" EMSCRIPTEN_KEEPALIVE void pugweb_advice(int side, unsigned ticket, co
     line = std::string(rest.substr(0, end));
     rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
   }
-  const std::string message = error ? error : "";
-  view->runAction([&] { running->adviceArrived(side, ticket, lines, message); });
+  return lines;
 }
+
+}  // namespace
 
 // The page was opened with a bout link: its bout, as Open Bout Link opens one.
 extern "C" EMSCRIPTEN_KEEPALIVE void pugweb_open_link(const char* link) {
   if (ui::web::HtmlView* view = ui::web::HtmlView::current(); view && running)
     view->runAction([&] { running->openBoutLink(link ? link : ""); });
+}
+
+// The advisor's workers have answered every side's latest search: per side its ticket (0 for
+// a side with no answer), its five texts one per line, or the error that stopped it. One
+// action, side 1 first.
+extern "C" EMSCRIPTEN_KEEPALIVE void pugweb_advice(unsigned ticket1, const char* texts1,
+                                                   const char* error1, unsigned ticket2,
+                                                   const char* texts2, const char* error2) {
+  ui::web::HtmlView* view = ui::web::HtmlView::current();
+  if (!view || !running) return;
+  view->runAction([&] {
+    if (ticket1) running->adviceArrived(1, ticket1, adviceLines(texts1), error1 ? error1 : "");
+    if (ticket2) running->adviceArrived(2, ticket2, adviceLines(texts2), error2 ? error2 : "");
+  });
 }
 
 int main() {

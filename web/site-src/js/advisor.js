@@ -49,17 +49,35 @@ function answered(slot, a) {
   deliver(a);
 }
 
-// Hands an answer to the program once it can take an action; a superseded one is dropped.
+// The answers to every side's latest search go to the program together, in one action, once
+// all are in and the program can take an action; a superseded answer is dropped.
+const answers = [null, null];
+
 function deliver(a) {
   if (a.ticket !== latest[a.side - 1]) return;
-  const done = call('pugweb_advice', ['number', 'number', 'string', 'string'],
-    [a.side, a.ticket, a.ok ? a.text : '', a.ok ? '' : a.text]);
+  answers[a.side - 1] = a;
+  deliverAll();
+}
+
+function deliverAll() {
+  const due = [0, 1].filter((i) => latest[i] !== delivered[i]);
+  if (due.some((i) => !answers[i] || answers[i].ticket !== latest[i])) return;
+  const args = [];
+  for (const i of [0, 1]) {
+    const a = due.includes(i) ? answers[i] : null;
+    args.push(a ? a.ticket : 0, a && a.ok ? a.text : '', a && !a.ok ? a.text : '');
+  }
+  const done = call('pugweb_advice', ['number', 'string', 'string', 'number', 'string', 'string'], args);
   if (!done) {
-    setTimeout(() => deliver(a), 5);
+    setTimeout(deliverAll, 5);
     return;
   }
+  const tickets = due.map((i) => [i, answers[i].ticket]);
   done.then(() => {
-    delivered[a.side - 1] = a.ticket;
+    for (const [i, ticket] of tickets) {
+      delivered[i] = ticket;
+      if (answers[i] && answers[i].ticket === ticket) answers[i] = null;
+    }
     if (settled()) {
       timings.advisorSettled = performance.now();
       showUpdating();
