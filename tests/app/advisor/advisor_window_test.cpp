@@ -1,17 +1,23 @@
 // The Tactic Advisor window driven headless: its layout, the menu command on the fields as
-// entered, the refresh at the end of every recalculation on the prepared records, and the
-// runs that end without changing a label.
+// entered, the refresh at the end of every recalculation on the prepared records, the runs
+// that end without changing a label, and the searches handed away and answered later.
 #include "app/advisor/advisor_window.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <functional>
+#include <list>
 #include <string>
 #include <vector>
 
 #include "app/program_fixture.h"
+#include "base/errors.h"
 #include "base/numbers.h"
 #include "engine/advisor/search.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -346,5 +352,296 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<UnreadableCase>& info) {
       return std::string(info.param.name);
     });
+
+// ---- Searches handed away (the page) -----------------------------------------------------------
+
+// A search the window handed away, as the page's worker receives it.
+struct Handed {
+  int side;
+  std::uint32_t ticket;
+  AdviceJob job;
+};
+
+// The worker's answer: the five texts, or the message of the error that stopped the search.
+struct Answer {
+  Texts texts;
+  std::string error;
+};
+
+Answer search(const AdviceJob& j) {
+  try {
+    return {adviceTexts(searchTactics(j.advised, j.opponent, j.current, j.eOwn, j.eOpp)), ""};
+  } catch (const FloatError& e) {
+    return {{}, e.what()};
+  }
+}
+
+// What the window ends with: its twelve result labels and the messages it raised.
+struct Outcome {
+  std::vector<std::string> results;
+  std::vector<std::string> messages;
+  bool operator==(const Outcome&) const = default;
+};
+
+void PrintTo(const Outcome& o, std::ostream* os) {
+  for (const std::string& r : o.results) *os << '[' << r << ']';
+  for (const std::string& m : o.messages) *os << " message: " << m;
+}
+
+const std::vector<std::string> kNothingShown(12);
+
+class AdvisorAwayTest : public AdvisorTest {
+ protected:
+  std::vector<Handed> waiting;    // handed away and not yet answered, oldest first
+  std::list<TestFolder> folders;  // the folders of the programs restarted, kept while they run
+
+  void TearDown() override {
+    AdvisorTest::TearDown();
+    prog.reset();
+  }
+
+  // The program as the page runs it: every search handed away and kept here unanswered.
+  void searchAway() {
+    prog->searchAdviceAway([this](int side, std::uint32_t ticket, const AdviceJob& job) {
+      waiting.push_back({side, ticket, job});
+    });
+  }
+  // A fresh program in a fresh folder, its searches run at once or handed away.
+  void restart(bool away) {
+    waiting.clear();
+    start({}, folders.emplace_back().path());
+    if (away) searchAway();
+  }
+  // The page hands an answer in as an action of the program's own.
+  void deliver(const Handed& h, const Answer& a) {
+    act([&] { adv->adviceArrived(h.side, h.ticket, a.texts, a.error); });
+  }
+  void deliver(const Handed& h) { deliver(h, search(h.job)); }
+  // Answers the side's searches still waiting, oldest first; none when they ran at once.
+  void answerSide(int side) {
+    std::vector<Handed> answered;
+    std::erase_if(waiting, [&](const Handed& h) {
+      if (h.side == side) answered.push_back(h);
+      return h.side == side;
+    });
+    for (const Handed& h : answered) deliver(h);
+  }
+  Outcome outcome() { return {allResults(), messages()}; }
+};
+
+// Once every answer is in, the window shows what the searches run at once show for the same
+// inputs: each job carries its side's fighters, the other side's line and both fractions, and
+// only each side's latest search counts, in whatever order the answers come.
+TEST_F(AdvisorAwayTest, AnsweredSearchesShowWhatSearchesRunAtOnceShow) {
+  struct Case {
+    const char* name;
+    std::function<void()> inputs;
+  };
+  const Case cases[] = {
+      {"MenuOnDefaults", [this] { menu(m->actions.advisor); }},
+      {"MenuOnOwnLinesAndEndurances",
+       [this] {
+         typeStrongFighterA();
+         type(m->sideA.aggression, "10");
+         type(m->sideA.power, "5");
+         type(m->sideA.defense, "5");
+         choose(m->sideA.style, static_cast<int>(Style::Inside));
+         type(m->sideA.endurance, "80.0");
+         type(m->sideB.endurance, "60.0");
+         menu(m->actions.advisor);
+       }},
+      {"RefreshesOnTheCappedKnockoutPower",
+       [this] {
+         menu(m->actions.advisor);
+         type(m->sideA.knockoutPower, "8");
+         type(m->sideB.endurance, "70");
+       }},
+      {"RefreshOnTheEkoFighters",
+       [this] {
+         menu(m->actions.advisor);
+         menu(m->actions.ekoRules);
+       }},
+      // The newer refresh ends both runs quietly: the searches still out are what shows.
+      {"ExhaustedAfterARefresh",
+       [this] {
+         menu(m->actions.advisor);
+         type(m->sideB.endurance, "60");
+         type(m->sideA.endurance, "0");
+       }},
+      // The menu's request reaches side 1 only: side 2 keeps the refresh's search.
+      {"MenuReachingSide1AfterARefresh",
+       [this] {
+         menu(m->actions.advisor);
+         type(m->sideA.knockoutPower, "8");
+         type(m->sideA.defense, "-");
+         menu(m->actions.advisor);
+       }},
+      // Side 1's answer is in when a refresh hands both sides out again.
+      {"Side1AnsweredBeforeARefresh",
+       [this] {
+         menu(m->actions.advisor);
+         answerSide(1);
+         type(m->sideB.endurance, "60");
+       }},
+      // Side 2's answer is in when the next request reaches side 1 only.
+      {"Side2AnsweredBeforeAMenuReachingSide1",
+       [this] {
+         menu(m->actions.advisor);
+         answerSide(2);
+         type(m->sideB.endurance, "60");
+         answerSide(2);
+         type(m->sideA.defense, "-");
+         menu(m->actions.advisor);
+       }},
+  };
+  enum class Order { AsHanded, Backwards, Side2First };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    restart(false);
+    c.inputs();
+    const Outcome atOnce = outcome();
+    ASSERT_NE(atOnce.results, kNothingShown);
+    for (Order order : {Order::AsHanded, Order::Backwards, Order::Side2First}) {
+      SCOPED_TRACE(static_cast<int>(order));
+      restart(true);
+      c.inputs();
+      EXPECT_EQ(allResults(), kNothingShown);
+      EXPECT_TRUE(adv->searching());
+      std::vector<Handed> answers;
+      answers.swap(waiting);
+      if (order == Order::Backwards) std::reverse(answers.begin(), answers.end());
+      if (order == Order::Side2First)
+        std::stable_partition(answers.begin(), answers.end(),
+                              [](const Handed& h) { return h.side == 2; });
+      for (const Handed& h : answers) deliver(h);
+      EXPECT_FALSE(adv->searching());
+      EXPECT_EQ(outcome(), atOnce);
+    }
+  }
+}
+
+TEST_F(AdvisorAwayTest, OnlyEachSidesLatestSearchCountsAndBothSidesShowTogether) {
+  searchAway();
+  menu(m->actions.advisor);
+  type(m->sideB.endurance, "60");
+  type(m->sideB.endurance, "70");
+  ASSERT_EQ(waiting.size(), 6U);
+  for (std::size_t i = 0; i < waiting.size(); ++i) EXPECT_EQ(waiting[i].side, i % 2 + 1);
+
+  // The answers to the older inputs change nothing and leave the window searching.
+  for (std::size_t i = 0; i < 4; ++i) deliver(waiting[i]);
+  EXPECT_EQ(allResults(), kNothingShown);
+  EXPECT_TRUE(adv->searching());
+  // Side 2's latest answer waits for side 1's.
+  deliver(waiting[5]);
+  EXPECT_EQ(allResults(), kNothingShown);
+  EXPECT_TRUE(adv->searching());
+  deliver(waiting[4]);
+  EXPECT_FALSE(adv->searching());
+  const Fighter a = m->sideA.readFighter(), b = m->sideB.readFighter();
+  const Tactics ta = m->sideA.readTactics(), tb = m->sideB.readTactics();
+  EXPECT_EQ(sideResults(1), expected(a, b, tb, 1, 0.7));
+  EXPECT_EQ(sideResults(2), expected(b, a, ta, 0.7, 1));
+  // The older inputs would show something else, so the test tells them apart.
+  ASSERT_NE(sideResults(1), expected(a, b, tb, 1, 0.6));
+  ASSERT_NE(sideResults(2), expected(b, a, ta, 0.6, 1));
+
+  // Answers that come again, or late, are spent.
+  const std::vector<std::string> shown = allResults();
+  for (const Handed& h : waiting) deliver(h, {{"x", "x", "x", "x", "x"}, ""});
+  EXPECT_EQ(allResults(), shown);
+  EXPECT_FALSE(adv->searching());
+}
+
+// An error answer is raised where the search run at once would have raised it: after the sides
+// before it are shown, and with nothing of the sides after it.
+TEST_F(AdvisorAwayTest, AnErrorAnswerIsRaisedAfterTheSidesBeforeIt) {
+  struct Case {
+    const char* name;
+    std::string error1, error2;
+    bool side1Shown;
+    std::string raised;
+  };
+  const std::string divZero = "Floating point division by zero";
+  const std::string invalid = "Invalid floating point operation";
+  const Case cases[] = {
+      {"Side1", divZero, "", false, divZero},
+      {"Side2", "", invalid, true, invalid},
+      {"BothSides", divZero, invalid, false, divZero},
+  };
+  for (const Case& c : cases) {
+    for (bool side2First : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (side2First ? ", side 2 answers first" : ""));
+      restart(true);
+      menu(m->actions.advisor);
+      answerSide(1);
+      answerSide(2);
+      ASSERT_EQ(sideResults(1), kDefaults);
+      type(m->sideB.endurance, "50");
+      ASSERT_EQ(waiting.size(), 2U);
+      const Answer newA = search(waiting[0].job), newB = search(waiting[1].job);
+      ASSERT_NE(newA.texts, kDefaults);
+      ASSERT_NE(newB.texts, kDefaults);
+      const Answer answers[2] = {c.error1.empty() ? newA : Answer{{}, c.error1},
+                                 c.error2.empty() ? newB : Answer{{}, c.error2}};
+      const std::size_t first = side2First ? 1 : 0;
+      const Handed& h = waiting[first];
+      adv->adviceArrived(h.side, h.ticket, answers[first].texts, answers[first].error);
+      EXPECT_EQ(sideResults(1), kDefaults);
+      EXPECT_TRUE(adv->searching());
+
+      const Handed& last = waiting[1 - first];
+      std::string raised;
+      try {
+        adv->adviceArrived(last.side, last.ticket, answers[1 - first].texts,
+                           answers[1 - first].error);
+      } catch (const FloatError& e) {
+        raised = e.what();
+      }
+      EXPECT_EQ(raised, c.raised);
+      EXPECT_EQ(sideResults(1), c.side1Shown ? newA.texts : kDefaults);
+      EXPECT_EQ(sideResults(2), kDefaults);
+      EXPECT_FALSE(adv->searching());
+      // The same answers again are spent: nothing is raised or shown.
+      for (std::size_t i = 0; i < 2; ++i) deliver(waiting[i], answers[i]);
+      EXPECT_EQ(messages(), std::vector<std::string>{});
+      EXPECT_EQ(sideResults(1), c.side1Shown ? newA.texts : kDefaults);
+      EXPECT_EQ(sideResults(2), kDefaults);
+    }
+  }
+}
+
+// A stray answer kept for a side would show beside the other side's real one, which makes the
+// set complete: so each side's strays come before the other side's answer.
+TEST_F(AdvisorAwayTest, AnswersForNoSideOrToTicketsNotHandedOutAreIgnored) {
+  searchAway();
+  const Answer stray{{"x", "x", "x", "x", "x"}, ""};
+  const Answer strayError{{}, "Floating point overflow"};
+  for (int side : {1, 2}) {
+    SCOPED_TRACE(side);
+    menu(m->actions.advisor);
+    ASSERT_EQ(waiting.size(), 2U);
+    const Handed own = waiting[static_cast<std::size_t>(side - 1)];
+    const Handed other = waiting[static_cast<std::size_t>(2 - side)];
+    const std::vector<std::string> before = allResults();
+    for (const Handed& h : waiting)
+      for (int s : {0, 3, -1}) {
+        deliver({s, h.ticket, h.job}, stray);
+        deliver({s, h.ticket, h.job}, strayError);
+      }
+    deliver({side, other.ticket, own.job}, stray);
+    deliver({side, waiting.back().ticket + 1, own.job}, stray);
+    deliver({side, own.ticket + 1000, own.job}, strayError);
+    EXPECT_TRUE(adv->searching());
+    deliver(other);
+    EXPECT_EQ(allResults(), before);
+    EXPECT_TRUE(adv->searching());
+    deliver(own);
+    EXPECT_FALSE(adv->searching());
+    EXPECT_EQ(sideResults(side), search(own.job).texts);
+    EXPECT_EQ(sideResults(3 - side), search(other.job).texts);
+    waiting.clear();
+  }
+}
 
 }  // namespace
