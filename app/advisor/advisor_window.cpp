@@ -154,7 +154,7 @@ void AdvisorWindow::adviceArrived(int side, std::uint32_t ticket,
                                   const std::string& error) {
   if (side != 1 && side != 2) return;
   const std::size_t s = static_cast<std::size_t>(side - 1);
-  if (pending_[s] != ticket) return;
+  if (ticket == 0 || pending_[s] != ticket) return;
   arrived_[s] = Answer{texts, error};
   for (std::size_t i = 0; i < 2; ++i)
     if (pending_[i] && !arrived_[i]) return;

@@ -644,4 +644,15 @@ TEST_F(AdvisorAwayTest, AnswersForNoSideOrToTicketsNotHandedOutAreIgnored) {
   }
 }
 
+// A side with no search out has no ticket; 0 is never handed out, so an answer under it is no
+// answer at all, not the one the side waits for.
+TEST_F(AdvisorAwayTest, AnAnswerUnderTicketZeroIsIgnored) {
+  searchAway();
+  const std::vector<std::string> before = allResults();
+  adv->adviceArrived(1, 0, {"x", "x", "x", "x", "x"}, "");
+  adv->adviceArrived(2, 0, {"x", "x", "x", "x", "x"}, "");
+  EXPECT_EQ(allResults(), before);
+  EXPECT_FALSE(adv->searching());
+}
+
 }  // namespace
