@@ -11,7 +11,8 @@ let markTimer = 0;
 
 function slotFor(side) {
   if (!slots.length) {
-    const count = (navigator.hardwareConcurrency || 1) >= 2 ? 2 : 1;
+    // A core is left for the main thread: two workers where there are three cores or more.
+    const count = (navigator.hardwareConcurrency || 1) >= 3 ? 2 : 1;
     for (let i = 0; i < count; ++i) {
       const worker = new Worker(new URL('./advisor_worker.js', import.meta.url));
       const slot = { worker, busy: false, waiting: {} };
