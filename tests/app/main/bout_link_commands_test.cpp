@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/bout/bout_window.h"
+#include "app/main/bout_fixture.h"
 #include "app/main/main_commands.h"
 #include "app/program_fixture.h"
 #include "cli/driver.h"
@@ -18,41 +19,8 @@ using Kind = ui::HeadlessPlatform::AnswerKind;
 const std::string kAddress = "https://pugnet.example/calc/";
 const std::string kCopied = "The link to this bout is on the clipboard.";
 
-class BoutLinks : public ProgramTest {
+class BoutLinks : public BoutTest {
  protected:
-  // Every window as the driver dumps it, Recent Files aside; one entry per control and menu
-  // item.
-  using Dumps = std::map<std::string, std::string>;
-  Dumps dumps() {
-    std::ostringstream sink;
-    ScriptDriver driver(*prog, *platform, sink);
-    Dumps all;
-    for (ui::Form* f : prog->app.forms()) {
-      nlohmann::ordered_json form = driver.dumpForm(*f);
-      for (const char* part : {"controls", "menu"})
-        for (auto& [name, state] : form[part].items())
-          if (name.rfind("Recent", 0) != 0) all[f->name() + "." + name] = state.dump();
-      form.erase("controls");
-      form.erase("menu");
-      all[f->name()] = form.dump();
-    }
-    return all;
-  }
-  // The first entry that differs, or "" when the windows are the same.
-  static std::string difference(const Dumps& got, const Dumps& want) {
-    for (const auto& [key, state] : want) {
-      const auto it = got.find(key);
-      if (it == got.end()) return key + " is missing";
-      if (it->second != state) return key + ": " + it->second + "\n  instead of " + state;
-    }
-    return got.size() == want.size() ? "" : "other entries";
-  }
-  // The applied rounds, every number to the bit: the codec's text of them.
-  std::string rounds() {
-    BoutPlan p;
-    p.rounds = prog->ledger().rounds();
-    return encodeBoutPlan(p);
-  }
   std::vector<std::string> recentCaptions() {
     std::vector<std::string> captions;
     for (int i = 1; ui::MenuItem* item = m->findMenuItem("Recent" + std::to_string(i)); ++i)
