@@ -41,39 +41,6 @@ class BoutLinks : public BoutTest {
     answer(Kind::Input, link);
     menu(m->actions.openBoutLink);
   }
-  void apply(int times) {
-    for (int i = 0; i < times; ++i) click(m->apply);
-  }
-  void check(ui::CheckBox& box) {
-    act([&] { box.userClick(); });
-  }
-  // A bout under way in the Amateur rules, fields of every kind changed on both sides.
-  void amateurBout() {
-    menu(m->actions.amateurRules);
-    type(m->sideA.strength, "21");
-    type(m->sideB.knockoutPower, "4");
-    type(m->sideB.rating, "-3");
-    choose(m->sideA.build, 2);
-    choose(m->sideB.cut, 2);
-    choose(m->sideA.style, 5);
-    choose(m->sideB.target, 1);
-    type(m->sideA.aggression, "9");
-    check(m->sideB.cheat);
-    check(m->weightAdvantage);
-    apply(3);
-    type(m->sideA.power, "4");
-  }
-  // The user goes on elsewhere: other rules, other fields, the bout cleared and played anew.
-  void disturb() {
-    act([&] { dc->clear.userClick(); });
-    menu(m->actions.ekoRules);
-    type(m->sideA.strength, "8");
-    type(m->sideB.endurance, "55");
-    choose(m->sideB.style, 2);
-    check(m->sideA.cheat);
-    apply(2);
-    (void)messages();  // a stoppage the new rounds announced
-  }
 };
 
 TEST_F(BoutLinks, ShareAsksOnceForTheAddressAndKeepsIt) {

@@ -25,43 +25,6 @@ class BoutPlans : public BoutTest {
     answer(Kind::Open, path(name));
     menu(m->actions.openBout);
   }
-  void apply(int times) {
-    for (int i = 0; i < times; ++i) click(m->apply);
-  }
-  void clear() {
-    act([&] { dc->clear.userClick(); });
-  }
-  void check(ui::CheckBox& box) {
-    act([&] { box.userClick(); });
-  }
-  // A bout under way in the Amateur rules, every kind of field changed on both sides.
-  void amateurBout() {
-    menu(m->actions.amateurRules);
-    type(m->sideA.strength, "21");
-    type(m->sideA.height, "9");
-    type(m->sideB.knockoutPower, "4");
-    type(m->sideB.rating, "-3");
-    choose(m->sideA.build, 2);
-    choose(m->sideB.cut, 2);
-    choose(m->sideA.style, 5);
-    choose(m->sideB.target, 1);
-    type(m->sideA.aggression, "9");
-    type(m->sideB.defense, "11");
-    check(m->sideB.cheat);
-    check(m->weightAdvantage);
-    apply(3);
-    type(m->sideA.power, "4");
-  }
-  // The user goes on elsewhere: other rules, other fields, the bout cleared and played anew.
-  void disturb() {
-    clear();
-    menu(m->actions.ekoRules);
-    type(m->sideA.strength, "8");
-    type(m->sideB.endurance, "55");
-    choose(m->sideB.style, 2);
-    check(m->sideA.cheat);
-    apply(2);
-  }
 };
 
 TEST_F(BoutPlans, OpenBringsBackEveryWindowAndTheRounds) {
